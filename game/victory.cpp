@@ -1,0 +1,51 @@
+#include "game/places.h"
+
+namespace game {
+namespace {
+
+const Text full_block(40, '\xdb');
+const Text medium_shade(40, '\xb1');
+const Text light_shade(40, '\xb0');
+
+void show_melted_wizard(Game& game) {
+  GameState& s = game.state;
+  s.picture_name = "0";
+  game.load_room_picture();
+  s.picture_name = "AA1";
+  game.load_sprite_picture();
+  game.rt.draw_picture(0, 0, s.room_picture);
+  game.rt.draw_picture(109, 65, s.sprite_picture);
+  s.picture_name = "WIZ";
+  game.load_sprite_picture();
+  game.rt.draw_picture(39, 7, s.sprite_picture);
+  game.say_at_row_22({"THE THERMAL POD MELTS THE WIZARD.", "HIS SHRIEKS OF PAIN SHAKE THE CAVE."});
+}
+
+// Both strings only queue ("mb"), so they sound over the closing screen.
+void play_victory_tunes(Game& game) {
+  game.rt.play_music_string("mb O3 T160  L2 F# L8 D- B- L2 B- L8 a-   F# F# L8 B L8 B- B- A- A-");
+  game.rt.play_music_string("T100 L2 F# L8 T160 F# D- B- l8 B- L8 A- F# F# L2 E- D-");
+}
+
+[[noreturn]] void closing_screen(Game& game) {
+  game.rt.clear_screen();
+  game.say({full_block, medium_shade, light_shade, "", "            CONGRATULATIONS", "",
+            "YOU HAVE DEFEATED THE EVIL WIZARD.", "I HOPE YOU HAVE ENJOYED THIS GAME.",
+            "CREATED FOR STORYSMITHON 2020.", "               THE END.", "", light_shade,
+            medium_shade, full_block});
+  game.pause(3);
+  game.wait_for_key();
+  game.wait_for_key();
+  game.rt.end_program();
+}
+
+}  // namespace
+
+void victory_screen(Game& game) {
+  game.rt.set_timer_trap_state(false);
+  show_melted_wizard(game);
+  play_victory_tunes(game);
+  closing_screen(game);
+}
+
+}  // namespace game

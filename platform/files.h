@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// Run-time error numbers that the services report.
+enum class ErrorCode {
+  none = 0,
+  illegal_function_call = 5,
+  bad_file_name_or_number = 52,
+  file_already_open = 55,
+  permission_denied = 70,
+  path_not_found = 76,
+};
+
+// The error's text as the message box shows it.
+const char* error_text(ErrorCode code);
+
+// File number 1, the only one the game uses. Game thread only. Each call returns the error
+// to report, or ErrorCode::none.
+class GameFile {
+ public:
+  GameFile() = default;
+  GameFile(const GameFile&) = delete;
+  GameFile& operator=(const GameFile&) = delete;
+  ~GameFile();
+
+  // Opens for reading and writing, shared; a missing file is created empty.
+  ErrorCode open(const std::string& name);
+  // Reads bytes at the position and moves past them; past the end they are zero.
+  ErrorCode read(std::span<std::uint8_t> into);
+  void close();
+  bool is_open() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace platform

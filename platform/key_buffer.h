@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "platform/text.h"
+
+namespace platform {
+
+inline constexpr std::size_t key_buffer_capacity = 15;
+
+// The key code of F1: a zero byte and its scan code.
+inline const Text f1_key_code{'\0', '\x3b'};
+
+// What the window thread hands to the game thread: key codes, counted F1 presses, the Pause
+// key and the request to end the program. Every method may be called from any thread.
+class KeyBuffer {
+ public:
+  // A key press. While the F1 trap is on, F1 is counted and never queued. With 15 keys
+  // waiting, a further key is lost. Wakes a waiting game thread.
+  void push(const Text& key_code);
+  // The oldest key code, or an empty text when none waits.
+  Text pop();
+  // Forgets every waiting key.
+  void clear();
+  bool empty() const;
+
+  void set_f1_trapped(bool trapped);
+  // The number of F1 presses counted and not yet taken; `take_f1_press` takes one.
+  int f1_presses() const;
+  bool take_f1_press();
+  void forget_f1_presses();
+
+  // The Pause key holds the program until the next key.
+  void request_pause();
+  bool take_pause_request();
+
+  // Window closed or Ctrl+Break: the game thread is to end. Wakes a waiting game thread.
+  void request_program_end();
+  bool program_end_requested() const;
+
+  // Blocks until a key, an F1 press or a request arrives after the call, or until `timeout`
+  // passes; returns at once once the program is to end.
+  void wait(std::chrono::duration<double> timeout);
+  // Wakes a thread blocked in `wait` without giving it anything.
+  void wake();
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<Text> keys_;
+  bool f1_trapped_ = false;
+  int f1_presses_ = 0;
+  bool pause_requested_ = false;
+  bool program_end_requested_ = false;
+  std::uint64_t wakeups_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <source_location>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/interval_timer.h"
+#include "platform/key_buffer.h"
+#include "platform/music.h"
+#include "platform/picture_buffer.h"
+#include "platform/screen.h"
+#include "platform/sound_queue.h"
+#include "platform/text.h"
+
+namespace platform {
+
+// Thrown on the game thread to unwind it when the program ends: after the closing prompt,
+// when the window is closed, on Ctrl+Break, or when the player stops after a run-time error.
+struct ProgramEnd {};
+
+using Handler = std::function<void()>;
+using Where = std::source_location;
+
+// The runtime the game stands on. Owned and called by the game thread only, except for the
+// accessors at the end, which back ends use from their own threads.
+//
+// Every service ends by serving pending events (check_statement_events), so a handler may
+// run nested inside any call, and a handler's move may unwind out of it. A failing call is
+// reported as a run-time error with the game's source line (`where`); when the player goes
+// on, the call returns having changed nothing.
+class Runtime {
+ public:
+  explicit Runtime(Backend& backend);
+
+  // Screen. Only mode 1, the four-colour screen, exists.
+  void set_screen_mode(int mode, Where where = Where::current());
+  void clear_screen(Where where = Where::current());
+  void move_text_cursor(int row, int column, Where where = Where::current());
+  void print_text(const Text& text, bool end_line = true, Where where = Where::current());
+  void fill_box(int x1, int y1, int x2, int y2, int colour, Where where = Where::current());
+  void capture_picture(int x1, int y1, int x2, int y2, PictureBuffer& buffer,
+                       Where where = Where::current());
+  void draw_picture(int x, int y, const PictureBuffer& buffer, Where where = Where::current());
+  void set_full_screen(Where where = Where::current());
+
+  // Keyboard. `read_key` never waits for a key, but an empty read idles up to a millisecond.
+  Text read_key(Where where = Where::current());
+  // Gives F1 its handler and forgets counted presses; keeps the trap on or off.
+  void set_key_trap(Handler handler);
+  void set_key_trap_state(bool on);
+
+  // Clock. Seconds since midnight in steps of 1/18.2 s. Every read is a poll inside a wait,
+  // so it idles up to a millisecond first.
+  float read_timer_seconds(Where where = Where::current());
+  // The one interval timer: its interval and handler, then on or off.
+  void set_timer_trap(double interval_seconds, Handler handler);
+  void set_timer_trap_state(bool on);
+
+  // Sound. A foreground string or tone waits 95 % of its playing time, and of the sound
+  // queued before it, less 250 ms; a background one only queues.
+  void play_music_string(const Text& music, Where where = Where::current());
+  void play_tone(double hertz, double clock_ticks, Where where = Where::current());
+  const MusicState& music_state() const { return music_; }
+
+  // File number 1.
+  void open_file(const Text& name, Where where = Where::current());
+  void read_file_data(std::span<std::uint8_t> into, Where where = Where::current());
+  void close_files();
+
+  // (seed * 16598013 + 12820163) mod 2^24, as a share of 2^24.
+  float generate_random_number();
+
+  // Closes the files, prompts on row 25, drops waiting keys, waits for a new key without
+  // serving events and ends the program.
+  [[noreturn]] void end_program();
+
+  // Serves counted F1 presses, one at a time, then a due tick, each handler nested.
+  void check_statement_events();
+
+  // For back ends and tests, from any thread.
+  FourColourScreen& screen() { return screen_; }
+  KeyBuffer& keys() { return keys_; }
+  SoundQueue& sound() { return sound_; }
+
+ private:
+  void report_error(ErrorCode code, Where where);
+  void idle_briefly();
+  void wait_until(double seconds_of_day);
+  void hold_for_pause();
+
+  Backend& backend_;
+  FourColourScreen screen_;
+  KeyBuffer keys_;
+  SoundQueue sound_;
+  GameFile file_;
+  IntervalTimer timer_;
+  MusicState music_;
+
+  Handler key_handler_;
+  Handler timer_handler_;
+  // A handler counts as running until it returns; one left by a move counts as running until
+  // its trap is set again, which keeps it quiet meanwhile.
+  bool key_handler_running_ = false;
+  bool timer_handler_running_ = false;
+  bool key_trap_on_ = false;
+
+  std::uint32_t random_seed_ = 327680;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/music.h"
+
+namespace platform {
+
+// A note as it was queued, with the steady time (Backend::now_seconds) at which it starts to sound.
+struct QueuedNote {
+  Note note;
+  double start_seconds = 0;
+};
+
+// The one sound queue: the game thread queues notes, the audio thread takes them in order.
+// Start times follow the queue's own schedule: a note starts when the one before it ends, or
+// when it is queued if the queue has run dry.
+class SoundQueue {
+ public:
+  // Game thread. Never blocks for long.
+  void enqueue(const Note& note, double now_seconds);
+  // Game thread. The steady time at which everything queued so far has sounded.
+  double queued_until() const;
+  // Audio thread. The oldest note not yet taken, if any.
+  std::optional<Note> take_next();
+  // Any thread. Every note queued so far, for tests (kept only when recording is on).
+  void set_recording(bool on);
+  std::vector<QueuedNote> history() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<Note> pending_;
+  std::vector<QueuedNote> history_;
+  double queued_until_ = 0;
+  bool recording_ = false;
+};
+
+}  // namespace platform

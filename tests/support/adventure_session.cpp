@@ -1,0 +1,67 @@
+#include "support/adventure_session.h"
+
+#include "game/places.h"
+#include "support/screen_text.h"
+
+namespace testing_support {
+
+AdventureSession::AdventureSession()
+    : session_{[this](platform::Runtime& runtime) {
+        game::Game game{runtime};
+        game_ = &game;
+        game::run_game(game);
+      }} {}
+
+AdventureSession::AdventureSession(game::Target first,
+                                   const std::function<void(game::GameState&)>& set_up)
+    : session_{[this, first, set_up](platform::Runtime& runtime) {
+        game::Game game{runtime};
+        game_ = &game;
+        game::GameState& s = game.state;
+        s.timed_scene = game::scene_none;
+        s.tiger_present = 1;
+        for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
+        runtime.set_screen_mode(1);
+        set_up(s);
+        runtime.set_key_trap([&game] { game::show_inventory(game); });
+        runtime.set_key_trap_state(true);
+        game::run_game(game, first);
+      }} {}
+
+void AdventureSession::command(const std::string& line) { session_.type(line + "\r"); }
+
+void AdventureSession::press_f1() { session_.press(platform::f1_key_code); }
+
+void AdventureSession::play_to_house() {
+  session_.advance(1.5);
+  session_.type("x");
+  session_.advance(2.1);
+  session_.type("x");
+  session_.advance(2.1);
+  session_.type("x");
+  session_.advance(2.1);
+  session_.type("n");
+}
+
+std::string AdventureSession::row(int number) {
+  return text_row(session_.runtime().screen(),
+                  number);
+}
+
+std::string AdventureSession::screen_dump() {
+  std::string dump;
+  for (int number = 1; number <= platform::text_rows; ++number) {
+    dump += row(number) + "|\n";
+  }
+  return dump;
+}
+
+std::uint8_t AdventureSession::pixel(int x, int y) {
+  return session_.runtime().screen().pixel(x, y);
+}
+
+std::vector<platform::QueuedNote> AdventureSession::notes() {
+  return session_.runtime().sound().history();
+}
+
+}  // namespace testing_support
