@@ -23,7 +23,7 @@ bool on_screen(int x, int y) {
 }
 
 std::size_t pixel_index(int x, int y) {
-  return static_cast<std::size_t>(y * screen_width + x);
+  return static_cast<std::size_t>(y) * screen_width + static_cast<std::size_t>(x);
 }
 
 std::size_t picture_row_bytes(int width) {
@@ -82,6 +82,8 @@ void FourColourScreen::print(std::string_view text, bool end_line) {
   ++version_;
 }
 
+// A byte painted in column 40 leaves the cursor waiting there; the next painted byte or line
+// end moves it to the next row.
 void FourColourScreen::print_byte(std::uint8_t byte) {
   if (is_control_byte(byte)) return;
   if (waiting_at_line_end_) new_line();
@@ -116,11 +118,11 @@ void FourColourScreen::new_line() {
 }
 
 void FourColourScreen::scroll() {
-  const auto first = pixels_.begin();
-  const auto row_bytes = static_cast<std::ptrdiff_t>(cell_size * screen_width);
-  const auto scrolled_end = first + scrolled_rows * row_bytes;
-  std::copy(first + row_bytes, scrolled_end, first);
-  std::fill(scrolled_end - row_bytes, scrolled_end, 0);
+  const auto row_start = [this](int row) {
+    return pixels_.begin() + pixel_index(0, (row - 1) * cell_size);
+  };
+  std::copy(row_start(2), row_start(scrolled_rows + 1), row_start(1));
+  std::fill(row_start(scrolled_rows), row_start(scrolled_rows + 1), 0);
 }
 
 // A colour outside 0 to 3 keeps its two low bits, as a two-bit screen memory would.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/font.h"
@@ -279,6 +282,23 @@ TEST(Screen, SnapshotHoldsThePixelsAndVersionMovesOnEveryDrawing) {
       ASSERT_EQ(frame[static_cast<std::size_t>(y * screen_width + x)], pattern_colour(x, y));
     }
   }
+}
+
+TEST(Screen, ASnapshotNeverShowsHalfABox) {
+  FourColourScreen screen;
+  std::atomic<bool> done{false};
+  std::thread painter{[&] {
+    for (int i = 0; i < 1000; ++i)
+      screen.fill_box(0, 0, screen_width - 1, screen_height - 1, i % 2 + 1);
+    done = true;
+  }};
+  bool whole = true;
+  while (!done && whole) {
+    const Frame frame = screen.snapshot();
+    whole = std::count(frame.begin(), frame.end(), frame.front()) == std::ssize(frame);
+  }
+  painter.join();
+  EXPECT_TRUE(whole);
 }
 
 // --- Boxes -------------------------------------------------------------------------------

@@ -20,7 +20,7 @@ std::optional<Cell> read_cell(const platform::Frame& frame, int row, int column)
       const int pixel_x = (column - 1) * 8 + x;
       const int pixel_y = (row - 1) * 8 + y;
       const std::uint8_t colour =
-          frame[static_cast<std::size_t>(pixel_y * platform::screen_width + pixel_x)];
+          frame[static_cast<std::size_t>(pixel_y) * platform::screen_width + pixel_x];
       if (colour == 1 || colour == 2) return std::nullopt;
       if (colour == 3) cell[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
     }
