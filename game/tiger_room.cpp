@@ -12,8 +12,8 @@ void hide_tiger(Game& game) {
 
 void enter_tiger_room(Game& game) {
   GameState& s = game.state;
-  // The timer is set before the picture so that the tiger's first step comes a full second
-  // after the room appears, whatever beat a visit before left behind.
+  // Setting the timer drops a tick still due and starts the beat afresh, so every visit gives
+  // the tiger its full fourteen seconds, whatever an earlier visit left running.
   game.rt.set_timer_trap(1.0, [&game] { timed_scene_tick(game); });
   s.timed_scene = scene_tiger;
   game.show_room_picture("8");

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-inline constexpr int stereo_channels = 2;
+inline constexpr std::size_t stereo_channels = 2;
 
 // The height of the square wave for a note's volume (0 to 100); volume 50 stays well clear
 // of full scale so a tune is comfortable at any system volume.

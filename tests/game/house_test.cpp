@@ -8,7 +8,9 @@ namespace {
 
 using testing_support::AdventureSession;
 
-std::string padded(const std::string& text) { return text + std::string(40 - text.size(), ' '); }
+std::string padded(const std::string& text) {
+  return text + std::string(40 - text.size(), ' ');
+}
 
 // The house with a new game's state, F1 on, as the start-up screens leave it.
 AdventureSession house() {
@@ -142,8 +144,8 @@ TEST(CommandsEverywhere, AnswerThenTheHouseFallsBack) {
        "OK.", 23},
       {"a pie", [](game::GameState& st) { st.has_pie = 1; }, "eat pie", "OK.", 23},
       {"no mushroom to eat", [](game::GameState&) {}, "eat mushroom", "YOU DON'T HAVE ANY.", 23},
-      {"bung without a bucket", [](game::GameState&) {}, "use bung",
-       "HOW DO YOU WANT TO USE IT?", 22},
+      {"bung without a bucket", [](game::GameState&) {}, "use bung", "HOW DO YOU WANT TO USE IT?",
+       22},
       {"no mushroom to use", [](game::GameState& st) { st.bucket_state = 3; }, "use mushroom",
        "YOU DON'T HAVE ANY", 22},
       {"mushroom, leaky bucket",

@@ -1,0 +1,67 @@
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <variant>
+
+#include "game/adventure.h"
+#include "platform/glut/background_thread.h"
+#include "platform/glut/glut_backend.h"
+#include "platform/glut/window.h"
+#include "platform/openal/audio_output.h"
+#include "platform/runtime.h"
+
+namespace {
+
+// The picture files sit beside the program, whatever folder it was started from.
+void enter_program_folder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) std::filesystem::current_path(program.parent_path(), error);
+  if (error)
+    std::cerr << "adventure: cannot enter the program's folder: " << error.message() << '\n';
+}
+
+void run_game(platform::Runtime& runtime) {
+  try {
+    game::run_adventure(runtime);
+  } catch (const platform::ProgramEnd&) {
+    // The adventure is over, one way or another; the window loop is told next.
+  }
+}
+
+}  // namespace
+
+int main() {
+  auto opened = platform::openal::AudioOutput::open();
+  if (const auto* error = std::get_if<platform::openal::AudioOpenError>(&opened)) {
+    std::cerr << "adventure: " << platform::openal::describe(*error) << '\n';
+    return platform::openal::exit_code(*error);
+  }
+  auto audio = std::move(std::get<std::unique_ptr<platform::openal::AudioOutput>>(opened));
+  enter_program_folder();
+  // Connecting to the display before any thread starts lets a missing one end the program
+  // at once; the window itself comes last, so the adventure starts before it exists.
+  platform::glut::open_display();
+
+  platform::glut::WindowLink window;
+  platform::glut::GlutBackend backend{window};
+  platform::Runtime runtime{backend};
+  backend.listen_to(runtime.keys());
+
+  std::thread game_thread{[&] {
+    run_game(runtime);
+    window.end_window_loop();
+  }};
+  platform::glut::BackgroundThread background{runtime.screen(), window.frames(),
+                                              [&] { audio->pump(runtime.sound()); }};
+  platform::glut::run_window(window, runtime.keys());
+
+  // The window is closed or the game is over; either way the game thread is to unwind.
+  runtime.keys().request_program_end();
+  game_thread.join();
+  background.stop();
+  audio.reset();
+  return 0;
+}

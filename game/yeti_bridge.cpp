@@ -1,0 +1,153 @@
+#include "game/places.h"
+#include "game/tunes.h"
+
+namespace game {
+namespace {
+
+constexpr int light_grey = 3;
+
+// Each of the retreat's tones is shorter than one period of its wave and so leaves a single
+// silent sample in the sound queue, and the retreat plays them as fast as the machine goes.
+// At most a second's worth of those samples a step keeps the silence that they queue ahead of
+// later sounds within the retreat's own three seconds, however fast the machine.
+constexpr int silent_tones_per_step = platform::sample_rate;
+
+// Seconds on the time of day since `start`; the time of day starts again at midnight.
+float seconds_since(Game& game, float start) {
+  float elapsed = game.rt.read_timer_seconds() - start;
+  if (elapsed < 0) elapsed += 86400.0F;
+  return elapsed;
+}
+
+void hide_standing_yeti(Game& game) {
+  game.rt.fill_box(125, 21, 178, 87, light_grey);
+}
+
+// Thirty low tones; the random numbers are never seeded, so every run growls alike.
+void growl(Game& game) {
+  GameState& s = game.state;
+  for (s.growl_count = 1; s.growl_count <= 30; ++s.growl_count) {
+    const float r = game.rt.generate_random_number();
+    game.rt.play_tone(r * 100 + 44, 3);
+  }
+}
+
+// The pie crosses the picture in sixteen frames a fifth of a second apart. Each box wipes the
+// pie before and the first column of the one just drawn.
+void pie_flight(Game& game) {
+  GameState& s = game.state;
+  s.frame_start = game.rt.read_timer_seconds();
+  for (s.sprite_x = 48; s.sprite_x <= 127; s.sprite_x += 5) {
+    while (seconds_since(game, s.frame_start) < 0.2F) {
+    }
+    s.frame_start = game.rt.read_timer_seconds();
+    const int x = static_cast<int>(s.sprite_x);
+    game.rt.draw_picture(x, 49, s.pie_picture);
+    game.rt.play_tone(50, 0.5);
+    game.rt.fill_box(x - 5, 49, x, 59, light_grey);
+  }
+}
+
+// The struck yeti shrinks a step a second until it is gone; `sprite_x` numbers the steps.
+void yeti_retreat(Game& game) {
+  GameState& s = game.state;
+  game.rt.fill_box(118, 21, 180, 87, light_grey);
+  game.rt.draw_picture(147, 40, s.yeti_retreat_picture1);
+  for (s.sprite_x = 3; s.sprite_x <= 5; ++s.sprite_x) {
+    s.frame_start = game.rt.read_timer_seconds();
+    int silent_tones = 0;
+    do {
+      if (silent_tones < silent_tones_per_step) {
+        game.rt.play_tone(55, 0.1);
+        ++silent_tones;
+      }
+    } while (seconds_since(game, s.frame_start) < 1.0F);
+    if (s.sprite_x == 3) {
+      game.rt.fill_box(118, 21, 180, 87, light_grey);
+      game.rt.draw_picture(153, 56, s.yeti_retreat_picture2);
+      game.rt.play_tone(80, 0.1);
+    } else if (s.sprite_x == 4) {
+      game.rt.fill_box(153, 21, 180, 87, light_grey);
+      game.rt.draw_picture(156, 60, s.yeti_retreat_picture3);
+      game.rt.play_tone(100, 0.1);
+    } else {
+      game.rt.fill_box(153, 21, 180, 87, light_grey);
+    }
+  }
+}
+
+void pie_throw_sequence(Game& game) {
+  GameState& s = game.state;
+  play_action_tune(game);
+  game.say_at_row_22({"YOU THROW THE PIE."});
+  game.wait_for_key();
+  pie_flight(game);
+  yeti_retreat(game);
+  s.has_pie = 0;
+  s.yeti_gone = 1;
+}
+
+}  // namespace
+
+void enter_yeti_bridge(Game& game) {
+  GameState& s = game.state;
+  game.show_room_picture("4");
+  // The pie and the smaller yetis come from the picture itself, before the boxes hide them.
+  game.rt.capture_picture(1, 1, 4, 10, s.pie_picture);
+  game.rt.fill_box(1, 1, 4, 10, light_grey);
+  game.rt.capture_picture(183, 51, 208, 87, s.yeti_retreat_picture1);
+  game.rt.capture_picture(213, 68, 224, 87, s.yeti_retreat_picture2);
+  game.rt.capture_picture(228, 78, 233, 87, s.yeti_retreat_picture3);
+  game.rt.fill_box(183, 53, 234, 87, light_grey);
+  if (s.yeti_gone == 1) hide_standing_yeti(game);
+  const CommandTable commands{
+      {"TALK YETI ",
+       [&] {
+         game.say({"GRRRRRRR."});
+         growl(game);
+       }},
+      {"LOOK ",
+       [&] {
+         if (s.yeti_gone == 0) {
+           game.say({"THERE IS A YETI HERE, BLOCKING THE PATH "});
+         } else if (s.yeti_gone == 1) {
+           game.say({"IT'S A BRIDGE!"});
+         }
+       }},
+      // A pie thrown after the yeti has gone drives it off all over again.
+      {"THROW PIE ",
+       [&] {
+         if (s.has_pie == 0) {
+           game.say({"YOU DON'T HAVE ANY."});
+         } else if (s.has_pie == 1) {
+           pie_throw_sequence(game);
+         }
+       }},
+      // The worm is the bait; the pole is neither needed nor used up.
+      {"USE POLE ",
+       [&] {
+         if (s.has_worm == 0) {
+           game.say({"YOU DON'T HAVE ANY BAIT"});
+         } else if (s.has_worm == 1) {
+           game.say({"YOU USE THE WORM AND CATCH A FISH!"});
+           s.has_worm = 0;
+           s.has_fish = 1;
+         }
+       }},
+      {"SOUTH ", [&] { game.say({"YOU CAN'T GO THAT WAY"}); }},
+      {"NORTH ", [&] { game.say({"YOU CAN'T GO THAT WAY"}); }},
+      {"EAST ",
+       [&] {
+         if (s.yeti_gone == 1) game.move_to(Target::tiger_room);
+         if (s.yeti_gone == 0) game.say({"THE YETI IS BLOCKING YOU!"});
+       }},
+      {"WEST ", [&] { game.move_to(Target::outside_house); }},
+  };
+  for (;;) {
+    game.take_command();
+    game.answer(commands, "THAT'S NOT GOING TO HAPPEN.");
+    game.end_turn_prompt();
+  }
+}
+
+}  // namespace game

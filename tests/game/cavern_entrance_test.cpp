@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scratch_picture_folder.h"
+#include "support/adventure_session.h"
+
+namespace {
+
+using game::Target;
+using testing_support::AdventureSession;
+
+std::string padded(const std::string& text) {
+  return text + std::string(40 - text.size(), ' ');
+}
+const std::string blank_row(40, ' ');
+
+struct Pixel {
+  int x;
+  int y;
+  int colour;
+};
+
+// Picture "9" is all black, so a redraw wipes the boxes painted before it.
+class CavernEntrance : public testing::Test {
+ protected:
+  CavernEntrance() { folder_.write_plain_picture("9", 320, 166, 0); }
+
+  static void expect_pixels(AdventureSession& s, const std::vector<Pixel>& pixels) {
+    for (const Pixel& p : pixels) {
+      EXPECT_EQ(s.pixel(p.x, p.y), p.colour) << "at (" << p.x << ", " << p.y << ")";
+    }
+  }
+
+  testing_support::ScratchPictureFolder folder_;
+};
+
+TEST_F(CavernEntrance, BoxesAtEntryFollowTheDwarfAndTheSword) {
+  struct Case {
+    const char* name;
+    float dwarf_asleep;
+    float has_sword;
+    std::vector<Pixel> pixels;
+  };
+  const std::vector<Pixel> awake_boxes{{59, 105, 3},  {83, 135, 3},  {58, 105, 0},
+                                       {84, 135, 0},  {183, 125, 3}, {213, 152, 3},
+                                       {182, 125, 0}, {214, 152, 0}, {100, 120, 0}};
+  const std::vector<Pixel> asleep_boxes{{89, 95, 3},   {134, 134, 3}, {88, 95, 0},
+                                        {135, 134, 0}, {200, 140, 0}, {70, 120, 0}};
+  const Case cases[] = {
+      {"awake", 0, 0, awake_boxes},
+      {"asleep", 1, 0, asleep_boxes},
+      {"asleep, sword taken", 1, 1, {{61, 107, 3}, {81, 132, 3}, {82, 120, 0}, {81, 133, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdventureSession s{Target::cavern_entrance, [&](game::GameState& st) {
+                         st.dwarf_asleep = c.dwarf_asleep;
+                         st.has_sword = c.has_sword;
+                       }};
+    expect_pixels(s, c.pixels);
+  }
+}
+
+TEST_F(CavernEntrance, EntryClearsTheWholeScreen) {
+  folder_.write_plain_picture("9", 0, 0, 0);  // draws nothing: only the clear can wipe the screen
+  AdventureSession s{Target::tiger_room, [](game::GameState& st) { st.tiger_present = 0; }};
+  ASSERT_EQ(s.pixel(200, 60), 1);
+  s.command("look");
+  s.type("x");
+  s.command("e");
+  EXPECT_EQ(s.state().picture_name, "9");
+  EXPECT_EQ(s.pixel(200, 60), 0) << "the tiger room's box stayed";
+  EXPECT_EQ(s.pixel(319, 199), 0);
+  EXPECT_EQ(s.row(22), blank_row) << "the command's echo stayed";
+}
+
+TEST_F(CavernEntrance, TheDwarfSpeaksOverThreeKeysByAnyOfItsNames) {
+  for (const char* typed : {"talk dwarf", "talk man", "speak man", "speak dwarf"}) {
+    SCOPED_TRACE(typed);
+    AdventureSession s{Target::cavern_entrance, [](game::GameState&) {}};
+    s.command(typed);
+    EXPECT_EQ(s.row(22), padded("I CANNOT LET YOU IN THE CAVERN."));
+    EXPECT_EQ(s.row(23), padded("MANY ICE DWARVES HAVE ALREADY DIED."));
+    s.type("x");
+    EXPECT_EQ(s.row(22), padded("I AM TRYING TO PREVENT THE WIZARD FROM "));
+    EXPECT_EQ(s.row(23), padded("LEAVING. UNTIL I STARVE TO DEATH..."));
+    s.type("x");
+    EXPECT_EQ(s.row(23).substr(34, 3), "...");
+    s.type("x");
+    EXPECT_EQ(s.row(22), blank_row);
+    s.command("look");
+    EXPECT_EQ(s.row(22), blank_row) << "the next command was taken as a key of the speech";
+  }
+}
+
+TEST_F(CavernEntrance, PoisonPutsTheDwarfToSleepThenTheSwordAndTheWayNorthAreFree) {
+  AdventureSession s{Target::cavern_entrance, [](game::GameState&) {}};
+  s.command("get sword");
+  s.advance(2);
+  EXPECT_EQ(s.row(22), padded("THE DWARF WILL NOT GIVE IT TO YOU.")) << s.screen_dump();
+  EXPECT_EQ(s.state().has_sword, 0);
+  s.type("x");
+  s.command("north");
+  EXPECT_EQ(s.row(22), padded("THE DWARF BLOCKS YOUR WAY."));
+  s.type("x");
+
+  s.command("give poison");
+  s.advance(1);
+  EXPECT_EQ(s.row(22), "THANKS FOR THE SOUP! I THINK I'LL TAKE A");
+  EXPECT_EQ(s.row(23), padded(" NAP NOW."));
+  EXPECT_EQ(s.state().dwarf_asleep, 1);
+  EXPECT_EQ(s.pixel(59, 105), 3) << "the picture was redrawn before the key";
+  s.type("x");
+  EXPECT_EQ(s.pixel(59, 105), 0) << "the picture was not redrawn";
+  EXPECT_EQ(s.pixel(100, 120), 3);
+  EXPECT_EQ(s.row(23).substr(34, 3), "...");
+  s.type("x");
+
+  s.command("get sword");
+  s.advance(2);
+  EXPECT_EQ(s.row(22), padded("OK."));
+  EXPECT_EQ(s.state().has_sword, 1);
+  EXPECT_EQ(s.pixel(83, 133), 3);
+  s.type("x");
+  s.command("n");
+  EXPECT_EQ(s.row(22), padded("YOU ARE STANDING IN THE CAVERN OF THE  ")) << s.screen_dump();
+}
+
+TEST_F(CavernEntrance, OtherCommandsAndTheWayBack) {
+  struct Case {
+    const char* typed;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"look", ""},
+      {"south", "THAT WAY IS BLOCKED."},
+      {"e", "THAT WAY IS BLOCKED."},
+      {"kill dwarf", "HUH?"},
+  };
+  AdventureSession s{Target::cavern_entrance, [](game::GameState&) {}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    s.command(c.typed);
+    EXPECT_EQ(s.row(22), padded(c.answer));
+    EXPECT_EQ(s.row(23).substr(34, 3), "...");
+    s.type("x");
+  }
+  s.command("w");
+  EXPECT_EQ(s.state().picture_name, "8");
+  EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
+}
+
+}  // namespace

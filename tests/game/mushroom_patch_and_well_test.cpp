@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scratch_picture_folder.h"
+#include "support/adventure_session.h"
+
+namespace {
+
+using game::Target;
+using testing_support::AdventureSession;
+
+std::string padded(const std::string& text) {
+  return text + std::string(40 - text.size(), ' ');
+}
+const std::string blank_row(40, ' ');
+
+bool prompt_shown(AdventureSession& s) {
+  return s.row(23).substr(34, 3) == "...";
+}
+
+class MushroomPatchAndWell : public testing::Test {
+ protected:
+  testing_support::ScratchPictureFolder folder_;
+};
+
+TEST_F(MushroomPatchAndWell, TheBucketIsCoveredOnceTaken) {
+  for (float bucket = game::bucket_none; bucket <= game::bucket_of_poison; ++bucket) {
+    SCOPED_TRACE(bucket);
+    AdventureSession s{Target::mushroom_patch,
+                       [bucket](game::GameState& st) { st.bucket_state = bucket; }};
+    const int covered = bucket == game::bucket_none ? 0 : 1;
+    EXPECT_EQ(s.pixel(23, 137), covered);
+    EXPECT_EQ(s.pixel(40, 156), covered);
+    EXPECT_EQ(s.pixel(41, 156), 0);
+    s.command("look");
+    EXPECT_EQ(s.row(22), padded(bucket == game::bucket_none ? "YOU SEE A BUCKET AND SOME MUSHROOMS"
+                                                            : "YOU SEE SOME MUSHROOMS"));
+  }
+}
+
+TEST_F(MushroomPatchAndWell, TheBucketFromThePatchToThePoison) {
+  AdventureSession s{Target::mushroom_patch, [](game::GameState& st) { st.has_eaten = 1; }};
+  s.command("get bucket");
+  s.advance(1);
+  EXPECT_EQ(s.row(22), padded("OK."));
+  EXPECT_EQ(s.pixel(30, 150), 1);
+  EXPECT_EQ(s.state().bucket_state, game::bucket_with_hole);
+  s.type("x");
+  s.command("get bucket");
+  EXPECT_EQ(s.row(22), padded("YOU ALREADY HAVE IT."));
+  s.type("x");
+  s.command("get mushroom");
+  s.advance(1);
+  EXPECT_EQ(s.row(22), padded("OK."));
+  EXPECT_EQ(s.state().has_mushroom, 1);
+  s.type("x");
+
+  s.command("e");
+  EXPECT_EQ(s.state().picture_name, "14");
+  s.command("use bucket");
+  EXPECT_EQ(s.row(22), padded("THERE IS A HOLE IN THE BUCKET"));
+  s.type("x");
+  s.command("use bung");
+  s.advance(1);
+  s.type("x");
+  s.type("x");
+  EXPECT_EQ(s.state().bucket_state, game::bucket_plugged);
+  s.command("use bucket");
+  EXPECT_EQ(s.row(22), padded("YOU FILL THE BUCKET"));
+  EXPECT_EQ(s.state().bucket_state, game::bucket_of_water);
+  s.type("x");
+  s.command("use bucket");
+  EXPECT_EQ(s.row(22), padded("IT'S ALREADY FULL"));
+  s.type("x");
+  s.command("use mushroom");
+  s.type("x");
+  s.advance(1);
+  EXPECT_EQ(s.row(22), padded("YOU PUT THE MUSHROOM IN THE BUCKET"));
+  s.type("x");
+  EXPECT_EQ(s.row(22), padded("HUH?"));
+  EXPECT_EQ(s.state().bucket_state, game::bucket_of_poison);
+  EXPECT_EQ(s.state().has_mushroom, 0);
+  s.type("x");
+
+  s.command("w");
+  EXPECT_EQ(s.state().picture_name, "13");
+  EXPECT_EQ(s.pixel(30, 150), 1) << "the bucket showed again";
+  s.command("get mushroom");
+  s.advance(1);
+  EXPECT_EQ(s.state().has_mushroom, 1) << "the mushrooms ran out";
+}
+
+TEST_F(MushroomPatchAndWell, OtherCommandsOfThePatch) {
+  struct Case {
+    const char* typed;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"south", "THAT WAY IS BLOCKED."},
+      {"n", "YOU CAN'T GO THAT WAY."},
+      {"use bucket", "HUH?"},
+      {"get mushrooms", "HUH?"},
+  };
+  AdventureSession s{Target::mushroom_patch, [](game::GameState&) {}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    s.command(c.typed);
+    EXPECT_EQ(s.row(22), padded(c.answer));
+    EXPECT_TRUE(prompt_shown(s));
+    s.type("x");
+  }
+  s.command("w");
+  EXPECT_EQ(s.state().picture_name, "3") << "west leads to the tree";
+}
+
+TEST_F(MushroomPatchAndWell, AHungryCharacterIsWarnedAtTheWellAndDiesLeavingIt) {
+  struct Case {
+    const char* typed;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"look", "THERE IS A WELL HERE"}, {"look well", "WELL, IT'S A WELL. WELL DONE."},
+      {"s", "THAT WAY IS BLOCKED."},    {"north", "YOU CAN'T GO THAT WAY."},
+      {"east", "YOU CAN'T GO THERE"},   {"drink water", "HUH?"},
+  };
+  AdventureSession s{Target::well, [](game::GameState&) {}};
+  EXPECT_EQ(s.row(22), "YOU ARE HUNGRY." + std::string(25, ' '));
+  s.type("x");
+  EXPECT_EQ(s.row(22), padded("YOU ARE HUNGRY.")) << "the warning went with its key";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    s.command(c.typed);
+    EXPECT_EQ(s.row(22), padded(c.answer));
+    EXPECT_TRUE(prompt_shown(s));
+    s.type("x");
+  }
+  s.command("w");
+  EXPECT_EQ(s.row(22), padded("YOU DIE OF HUNGER."));
+  EXPECT_FALSE(prompt_shown(s));
+  EXPECT_NE(s.row(23).rfind("DORN HAS DIED.", 0), 0u);
+  s.type("x");
+  EXPECT_EQ(s.row(23).rfind("DORN HAS DIED.", 0), 0u) << s.screen_dump();
+}
+
+TEST_F(MushroomPatchAndWell, EatingAtTheWellOpensTheWayBack) {
+  AdventureSession s{Target::well, [](game::GameState& st) { st.vegetables_count = 2; }};
+  s.type("x");
+  s.command("eat vegetables");
+  s.type("x");
+  EXPECT_EQ(s.row(22), padded("HUH?"));
+  s.type("x");
+  s.command("w");
+  EXPECT_EQ(s.state().picture_name, "13");
+  s.command("e");
+  EXPECT_EQ(s.row(22), blank_row) << "an eaten character was warned";
+}
+
+}  // namespace

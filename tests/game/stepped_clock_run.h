@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/adventure.h"
+#include "game/places.h"
+#include "platform/backend.h"
+#include "platform/runtime.h"
+
+namespace testing_support {
+
+// The adventure run on the test's own thread over a clock that moves only while the game
+// idles, and that a test may move on at the step boundary that follows a change of the
+// screen. A tick can then fall due between two steps of an answer, which a clock that moves
+// only in the game's waits never allows.
+class SteppedClockRun : public platform::Backend {
+ public:
+  using ScreenWatch = std::function<void(SteppedClockRun&, const platform::FourColourScreen&)>;
+
+  SteppedClockRun() : runtime_{*this}, game_{runtime_} {}
+
+  // Called at the first step boundary after each change of the screen.
+  void watch_screen(ScreenWatch watch) { watch_ = std::move(watch); }
+  // Each byte of `keys` as a key press, one per idle, once the clock has reached `seconds`.
+  void type_at(double seconds, const std::string& keys) {
+    scripted_keys_.emplace_back(seconds, keys);
+  }
+  // Moves the clock on at once.
+  void jump(double seconds) { now_ += seconds; }
+
+  // Runs from the entry of `first`, prepared as the driven session prepares it, until the
+  // program ends or the clock passes `end_seconds`.
+  void run(game::Target first, const std::function<void(game::GameState&)>& set_up,
+           double end_seconds) {
+    end_seconds_ = end_seconds;
+    game::GameState& s = game_.state;
+    s.timed_scene = game::scene_none;
+    s.tiger_present = 1;
+    for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
+    runtime_.set_screen_mode(1);
+    set_up(s);
+    runtime_.set_key_trap([this] { game::show_inventory(game_); });
+    runtime_.set_key_trap_state(true);
+    try {
+      game::run_game(game_, first);
+    } catch (const OutOfTime&) {
+    } catch (const platform::ProgramEnd&) {
+      program_ended_ = true;
+    }
+  }
+
+  game::GameState& state() { return game_.state; }
+  const platform::FourColourScreen& screen() { return runtime_.screen(); }
+  bool program_ended() const { return program_ended_; }
+  const std::vector<std::string>& error_messages() const { return error_messages_; }
+  double now() const { return now_; }
+
+  double now_seconds() override {
+    const std::uint64_t version = runtime_.screen().version();
+    if (watch_ && version != seen_version_) {
+      seen_version_ = version;
+      watch_(*this, runtime_.screen());
+    }
+    return now_;
+  }
+  double seconds_since_midnight() override { return 12 * 3600.0 + now_; }
+  void idle(double max_seconds) override {
+    now_ += max_seconds;
+    if (now_ > end_seconds_) throw OutOfTime{};
+    // One key per idle, as a typist would: the key buffer holds only fifteen.
+    for (auto& [seconds, keys] : scripted_keys_) {
+      if (seconds > now_ || keys.empty()) continue;
+      runtime_.keys().push(std::string(1, keys.front()));
+      keys.erase(0, 1);
+      break;
+    }
+  }
+  bool ask_continue(const std::string& message) override {
+    error_messages_.push_back(message);
+    return true;
+  }
+  void request_full_screen() override {}
+
+ private:
+  struct OutOfTime {};
+
+  platform::Runtime runtime_;
+  game::Game game_;
+  ScreenWatch watch_;
+  std::vector<std::pair<double, std::string>> scripted_keys_;
+  std::vector<std::string> error_messages_;
+  std::uint64_t seen_version_ = 0;
+  double now_ = 0;
+  double end_seconds_ = 0;
+  bool program_ended_ = false;
+};
+
+}  // namespace testing_support
