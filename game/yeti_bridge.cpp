@@ -6,10 +6,10 @@ namespace {
 
 constexpr int light_grey = 3;
 
-// Each of the retreat's tones is shorter than one period of its wave and so leaves a single
-// silent sample in the sound queue, and the retreat plays them as fast as the machine goes.
-// At most a second's worth of those samples a step keeps the silence that they queue ahead of
-// later sounds within the retreat's own three seconds, however fast the machine.
+// The retreat's tones are shorter than one period of their wave, so each leaves a single silent
+// sample in the sound queue, and the retreat plays them as fast as the machine goes. A second's
+// worth of samples at most in each one-second step means that later sounds wait behind that
+// silence for about a second at most, however fast the machine.
 constexpr int silent_tones_per_step = platform::sample_rate;
 
 // Seconds on the time of day since `start`; the time of day starts again at midnight.

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   freeglut3-dev libglew-dev libopenal-dev libopenal1 libx11-dev
-  console-setup-linux
+  console-setup-linux libpng-dev
   libgtest-dev googletest
   xvfb xdotool x11-utils x11-apps imagemagick
 )

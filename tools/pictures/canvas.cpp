@@ -4,18 +4,30 @@
 
 namespace pictures {
 
-Canvas::Canvas(int width, int height, Colour background)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), background) {
+namespace {
+
+std::size_t pixel_count(int width, int height) {
   if (width < 0 || height < 0) throw std::invalid_argument("negative canvas size");
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Colour background)
+    : width_(width), height_(height), pixels_(pixel_count(width, height), background) {}
+
+std::size_t Canvas::index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
 }
 
 Colour Canvas::at(int x, int y) const {
   if (!contains(x, y)) throw std::out_of_range("pixel outside the canvas");
-  return pixels_[static_cast<std::size_t>(y * width_ + x)];
+  return pixels_[index(x, y)];
 }
 
 void Canvas::plot(int x, int y, Colour colour) {
-  if (contains(x, y)) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
+  if (contains(x, y)) pixels_[index(x, y)] = colour;
 }
 
 Canvas Canvas::crop(int x1, int y1, int x2, int y2) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Canvas {
   Canvas crop(int x1, int y1, int x2, int y2) const;
 
  private:
+  std::size_t index(int x, int y) const;
+
   int width_;
   int height_;
   std::vector<Colour> pixels_;

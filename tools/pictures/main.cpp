@@ -1,10 +1,13 @@
 // make_pictures OUTPUT_DIR PNG_DIR: writes NAME.cga for every picture into OUTPUT_DIR and a
 // PNG of it, at the game window's 2x, into PNG_DIR.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cga_format.h"
 #include "picture_table.h"
@@ -16,7 +19,8 @@ constexpr int review_scale = 2;
 
 void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 

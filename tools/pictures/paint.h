@@ -14,7 +14,6 @@ struct Paint {
   int level = 0;
   bool see_through = false;
 
-  Paint() = default;
   // Implicit on purpose: a plain colour is the common case and reads best as just the colour.
   Paint(Colour colour) : base(colour), mix(colour) {}  // NOLINT(google-explicit-constructor)
   Paint(Colour base_colour, Colour mix_colour, int mix_level)
@@ -24,7 +23,9 @@ struct Paint {
 };
 
 // Half of one colour and half of another, in a checkerboard.
-inline Paint checker(Colour a, Colour b) { return {a, b, 8}; }
+inline Paint checker(Colour a, Colour b) {
+  return {a, b, 8};
+}
 
 inline Paint see_through(Colour colour, int level) {
   Paint paint(colour, colour, level);

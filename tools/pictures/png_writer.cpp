@@ -40,7 +40,8 @@ void write_png(const Canvas& picture, const std::filesystem::path& path, int sca
   const auto width = static_cast<png_uint_32>(picture.width() * scale);
   const auto height = static_cast<png_uint_32>(picture.height() * scale);
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-  // libpng reports errors by longjmp; nothing here owns resources that the jump would skip.
+  // libpng reports errors by longjmp; everything here is made before the jump point, so the
+  // jump skips no destructor.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     throw std::runtime_error("cannot write " + path.string());

@@ -74,8 +74,8 @@ void draw_polyline(Canvas& canvas, std::initializer_list<Point> points, const Pa
 
 void fill_polygon(Canvas& canvas, std::span<const Point> corners, const Paint& paint) {
   if (corners.empty()) return;
-  const auto [lowest, highest] = std::minmax_element(
-      corners.begin(), corners.end(), [](Point a, Point b) { return a.y < b.y; });
+  const auto [lowest, highest] = std::minmax_element(corners.begin(), corners.end(),
+                                                     [](Point a, Point b) { return a.y < b.y; });
   std::vector<double> crossings;
   for (int y = lowest->y; y <= highest->y; ++y) {
     crossings.clear();

@@ -15,6 +15,10 @@ void draw_snowfield(Canvas& canvas) {
   for (int x = 6; x < 140; x += 14) draw_fir_tree(canvas, x, 73 + (x % 4), 14 + (x % 6));
   fill_ellipse(canvas, 60, 130, 70, 8, Paint(Colour::grey, Colour::magenta, 2));
   fill_ellipse(canvas, 290, 100, 40, 5, Paint(Colour::grey, Colour::magenta, 2));
+  draw_boulder(canvas, 44, 112, 18, 10);
+  draw_boulder(canvas, 66, 118, 9, 5);
+  draw_boulder(canvas, 286, 146, 20, 10);
+  for (const int x : {20, 88, 300}) draw_fir_tree(canvas, x, 160 - (x % 7), 30 + (x % 9));
 }
 
 void draw_leaf(Canvas& canvas, Point stem, Point tip, int width) {
@@ -41,8 +45,8 @@ void draw_plant(Canvas& canvas) {
   draw_leaf(canvas, {159, 84}, {188, 70}, 12);
   draw_leaf(canvas, {148, 150}, {178, 146}, 10);
   // Flower head: magenta petals round a dark eye.
-  for (const Point petal : {Point{128, 40}, Point{142, 32}, Point{156, 40}, Point{134, 52},
-                            Point{152, 52}}) {
+  for (const Point petal :
+       {Point{128, 40}, Point{142, 32}, Point{156, 40}, Point{134, 52}, Point{152, 52}}) {
     fill_ellipse(canvas, petal.x, petal.y, 7, 6, Colour::black);
     fill_ellipse(canvas, petal.x, petal.y, 6, 5, Colour::magenta);
   }

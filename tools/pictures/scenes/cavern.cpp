@@ -25,12 +25,11 @@ void draw_bones(Canvas& canvas, int x, int y) {
   canvas.plot(x + 1, y, Colour::black);
   fill_polygon(canvas, {{x + 6, y + 1}, {x + 8, y - 4}, {x + 14, y - 4}, {x + 16, y + 1}},
                Colour::black);
-  fill_polygon(canvas, {{x + 7, y}, {x + 9, y - 3}, {x + 13, y - 3}, {x + 15, y}},
-               Colour::magenta);
+  fill_polygon(canvas, {{x + 7, y}, {x + 9, y - 3}, {x + 13, y - 3}, {x + 15, y}}, Colour::magenta);
   draw_line(canvas, {x - 10, y + 3}, {x - 3, y + 5}, Colour::grey, 2);
   draw_line(canvas, {x + 2, y + 6}, {x + 12, y + 4}, Colour::grey, 2);
-  for (const Point end : {Point{x - 11, y + 3}, Point{x - 2, y + 6}, Point{x + 1, y + 6},
-                          Point{x + 13, y + 4}}) {
+  for (const Point end :
+       {Point{x - 11, y + 3}, Point{x - 2, y + 6}, Point{x + 1, y + 6}, Point{x + 13, y + 4}}) {
     canvas.plot(end.x, end.y - 1, Colour::grey);
   }
 }
@@ -40,8 +39,17 @@ void draw_bones(Canvas& canvas, int x, int y) {
 void draw_cavern_backdrop(Canvas& canvas) {
   // Walls of blue ice over dark rock, a black maw at the back, a frozen floor.
   fill_rect(canvas, 0, 0, 319, 165, Colour::black);
-  fill_polygon(canvas, {{0, 0}, {319, 0}, {319, 130}, {250, 110}, {200, 60}, {170, 40},
-                        {80, 36}, {50, 70}, {30, 120}, {0, 128}},
+  fill_polygon(canvas,
+               {{0, 0},
+                {319, 0},
+                {319, 130},
+                {250, 110},
+                {200, 60},
+                {170, 40},
+                {80, 36},
+                {50, 70},
+                {30, 120},
+                {0, 128}},
                checker(Colour::cyan, Colour::black));
   fill_polygon(canvas, {{0, 0}, {319, 0}, {319, 20}, {240, 26}, {160, 18}, {70, 24}, {0, 16}},
                Colour::cyan);
@@ -62,8 +70,8 @@ void draw_cavern_backdrop(Canvas& canvas) {
   draw_icicles(canvas, 4, 316, 14, 7);
   draw_icicles(canvas, 72, 236, 26, 11);
   // The frozen floor, with a rock dais where the wizard holds court.
-  fill_polygon(canvas, {{0, 128}, {30, 120}, {90, 124}, {230, 122}, {319, 130}, {319, 165},
-                        {0, 165}},
+  fill_polygon(canvas,
+               {{0, 128}, {30, 120}, {90, 124}, {230, 122}, {319, 130}, {319, 165}, {0, 165}},
                Colour::grey);
   fill_polygon(canvas, {{0, 140}, {319, 142}, {319, 165}, {0, 165}},
                Paint(Colour::grey, Colour::cyan, 3));
@@ -112,18 +120,22 @@ void draw_wizard(Canvas& canvas, int feet_x, int feet_y, double scale) {
   fill_polygon(canvas, {at(-5, -41), at(5, -41), at(0, -24)}, Colour::black);
   fill_polygon(canvas, {at(-4, -41), at(4, -41), at(0, -26)}, Colour::grey);
   draw_line(canvas, at(0, -39), at(0, -30), checker(Colour::grey, Colour::black));
+  const int eye_size = std::max(1, static_cast<int>(scale * 0.8));
   for (const int side : {-1, 1}) {
     const Point eye = at(side * 2, -44);
-    canvas.plot(eye.x, eye.y, Colour::black);
-    draw_line(canvas, at(side * 3.5, -46.5), at(side * 0.5, -45.5), Colour::black);
+    fill_rect(canvas, eye.x, eye.y, eye.x + eye_size - 1, eye.y + eye_size - 1, Colour::black);
+    if (eye_size > 1) canvas.plot(eye.x, eye.y, Colour::cyan);
+    draw_line(canvas, at(side * 3.5, -46.5), at(side * 0.5, -45.5), Colour::black, eye_size);
   }
   // A tall hat with a crooked tip.
-  fill_polygon(canvas, {at(-10, -47), at(10, -47), at(6, -50), at(2, -58), at(6, -63),
-                        at(-1, -59), at(-6, -50)},
-               Colour::black);
-  fill_polygon(canvas, {at(-8, -48), at(8, -48), at(5, -50), at(1.5, -57), at(4, -61.5),
-                        at(-1, -58), at(-5, -50)},
-               Colour::magenta);
+  fill_polygon(
+      canvas,
+      {at(-10, -47), at(10, -47), at(6, -50), at(2, -58), at(6, -63), at(-1, -59), at(-6, -50)},
+      Colour::black);
+  fill_polygon(
+      canvas,
+      {at(-8, -48), at(8, -48), at(5, -50), at(1.5, -57), at(4, -61.5), at(-1, -58), at(-5, -50)},
+      Colour::magenta);
   draw_line(canvas, at(-6, -50), at(6, -50), Colour::cyan, size(1));
   canvas.plot(at(-1, -54).x, at(-1, -54).y, Colour::grey);
 }

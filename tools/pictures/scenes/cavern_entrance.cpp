@@ -14,31 +14,46 @@ void draw_mountainside(Canvas& canvas) {
   fill_rect(canvas, 0, 0, 319, 165, Colour::cyan);
   draw_cloud(canvas, 40, 14, 40);
   draw_cloud(canvas, 290, 20, 36);
-  fill_polygon(canvas, {{0, 70}, {60, 40}, {120, 16}, {160, 4}, {210, 20}, {270, 46}, {319, 60},
-                        {319, 165}, {0, 165}},
+  fill_polygon(canvas,
+               {{0, 70},
+                {60, 40},
+                {120, 16},
+                {160, 4},
+                {210, 20},
+                {270, 46},
+                {319, 60},
+                {319, 165},
+                {0, 165}},
                Colour::grey);
-  draw_polyline(canvas, {{160, 4}, {150, 20}, {154, 36}}, checker(Colour::grey, Colour::magenta), 2);
-  draw_polyline(canvas, {{120, 16}, {104, 30}, {96, 48}}, checker(Colour::grey, Colour::magenta), 2);
-  draw_polyline(canvas, {{210, 20}, {226, 36}, {232, 56}}, checker(Colour::grey, Colour::magenta), 2);
-  for (const int x : {236, 254, 274, 296, 314}) draw_fir_tree(canvas, x, 120 + (x % 7), 34 + (x % 9));
+  draw_polyline(canvas, {{160, 4}, {150, 20}, {154, 36}}, checker(Colour::grey, Colour::magenta),
+                2);
+  draw_polyline(canvas, {{120, 16}, {104, 30}, {96, 48}}, checker(Colour::grey, Colour::magenta),
+                2);
+  draw_polyline(canvas, {{210, 20}, {226, 36}, {232, 56}}, checker(Colour::grey, Colour::magenta),
+                2);
+  for (const int x : {236, 254, 274, 296, 314})
+    draw_fir_tree(canvas, x, 120 + (x % 7), 34 + (x % 9));
   for (const int x : {8, 26, 44}) draw_fir_tree(canvas, x, 98 + (x % 5), 30 + (x % 7));
   fill_ellipse(canvas, 40, 156, 40, 5, Paint(Colour::grey, Colour::magenta, 2));
   fill_ellipse(canvas, 270, 156, 50, 5, Paint(Colour::grey, Colour::magenta, 2));
+  draw_boulder(canvas, 26, 142, 20, 10);
+  draw_boulder(canvas, 48, 150, 8, 5);
+  draw_boulder(canvas, 252, 148, 16, 8);
 }
 
 void draw_cave_mouth(Canvas& canvas) {
   // A dark arch framed by stones, hung with icicles.
-  fill_polygon(canvas, {{138, 124}, {138, 74}, {146, 58}, {159, 52}, {172, 58}, {180, 74},
-                        {180, 124}},
+  fill_polygon(canvas,
+               {{138, 124}, {138, 74}, {146, 58}, {159, 52}, {172, 58}, {180, 74}, {180, 124}},
                Colour::black);
   const std::initializer_list<Point> arch{{141, 124}, {141, 76}, {148, 62}, {159, 56},
-                                          {170, 62}, {177, 76}, {177, 124}};
+                                          {170, 62},  {177, 76}, {177, 124}};
   draw_polyline(canvas, arch, Colour::black, 9);
   draw_polyline(canvas, arch, checker(Colour::magenta, Colour::black), 7);
-  for (const Point stone : {Point{141, 119}, Point{140, 108}, Point{141, 97}, Point{141, 86},
-                            Point{143, 75}, Point{149, 65}, Point{159, 60}, Point{169, 65},
-                            Point{175, 75}, Point{177, 86}, Point{177, 97}, Point{178, 108},
-                            Point{177, 119}}) {
+  for (const Point stone :
+       {Point{141, 119}, Point{140, 108}, Point{141, 97}, Point{141, 86}, Point{143, 75},
+        Point{149, 65}, Point{159, 60}, Point{169, 65}, Point{175, 75}, Point{177, 86},
+        Point{177, 97}, Point{178, 108}, Point{177, 119}}) {
     outlined_ellipse(canvas, stone.x, stone.y, 4, 4, Colour::magenta);
     canvas.plot(stone.x - 1, stone.y - 2, Colour::grey);
     canvas.plot(stone.x - 2, stone.y - 1, Colour::grey);
@@ -76,14 +91,15 @@ void draw_standing_dwarf(Canvas& canvas) {
   outlined_ellipse(canvas, 127, 116, 3, 3, Colour::cyan);
   outlined_ellipse(canvas, 111, 104, 9, 8, Colour::cyan);
   fill_polygon(canvas, {{102, 106}, {120, 106}, {116, 120}, {111, 124}, {106, 120}}, Colour::grey);
-  draw_polyline(canvas, {{102, 106}, {106, 120}, {111, 124}, {116, 120}, {120, 106}}, Colour::black);
+  draw_polyline(canvas, {{102, 106}, {106, 120}, {111, 124}, {116, 120}, {120, 106}},
+                Colour::black);
   draw_line(canvas, {109, 108}, {113, 108}, Colour::black);
   canvas.plot(107, 103, Colour::black);
   canvas.plot(115, 103, Colour::black);
   fill_rect(canvas, 110, 103, 112, 106, Colour::cyan);
   // Horned helmet.
-  fill_polygon(canvas, {{101, 101}, {103, 95}, {111, 92}, {119, 95}, {121, 101}}, Colour::black);
-  fill_polygon(canvas, {{102, 100}, {104, 96}, {111, 93}, {118, 96}, {120, 100}}, Colour::magenta);
+  fill_polygon(canvas, {{101, 101}, {103, 97}, {111, 95}, {119, 97}, {121, 101}}, Colour::black);
+  fill_polygon(canvas, {{102, 100}, {104, 98}, {111, 96}, {118, 98}, {120, 100}}, Colour::magenta);
   draw_line(canvas, {101, 101}, {121, 101}, Colour::black, 2);
   fill_polygon(canvas, {{101, 98}, {93, 96}, {91, 95}, {98, 101}}, Colour::grey);
   fill_polygon(canvas, {{121, 98}, {129, 96}, {131, 95}, {124, 101}}, Colour::grey);
@@ -116,8 +132,18 @@ void draw_sleeping_dwarf(Canvas& canvas) {
   draw_line(canvas, {191, 142}, {193, 142}, Colour::black);
   fill_polygon(canvas, {{184, 140}, {186, 136}, {192, 135}, {196, 139}}, Colour::black);
   fill_polygon(canvas, {{185, 139}, {187, 137}, {192, 136}, {195, 139}}, Colour::magenta);
-  stamp(canvas, 197, 126, {"0000......", "..0.......", ".0........", "0000.000..", "......0...",
-                           ".....000..", "........00", "........0.", ".......00."});
+  // clang-format off
+  stamp(canvas, 197, 126,
+        {"0000......",
+         "..0.......",
+         ".0........",
+         "0000.000..",
+         "......0...",
+         ".....000..",
+         "........00",
+         "........0.",
+         ".......00."});
+  // clang-format on
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ void draw_person(Canvas& canvas, const PersonLook& look, const PersonPose& pose)
       canvas.plot(cx + 2, y, Colour::grey);
     }
   }
-  draw_line(canvas, {cx - shoulder_half, hip_y - 2}, {cx + shoulder_half, hip_y - 2},
-            Colour::black, std::max(1, limb / 2));
+  draw_line(canvas, {cx - shoulder_half, hip_y - 2}, {cx + shoulder_half, hip_y - 2}, Colour::black,
+            std::max(1, limb / 2));
 
   // Head and face.
   outlined_ellipse(canvas, cx, head_y, head_r, head_r + 1, look.skin);
@@ -86,11 +86,10 @@ void draw_person(Canvas& canvas, const PersonLook& look, const PersonPose& pose)
   canvas.plot(cx - head_r / 2, eye_y, Colour::black);
   canvas.plot(cx + head_r / 2, eye_y, Colour::black);
   if (look.beard) {
-    fill_polygon(canvas,
-                 {{cx - head_r + 1, head_y + 2},
-                  {cx + head_r - 1, head_y + 2},
-                  {cx, head_y + head_r + 3}},
-                 look.hair);
+    fill_polygon(
+        canvas,
+        {{cx - head_r + 1, head_y + 2}, {cx + head_r - 1, head_y + 2}, {cx, head_y + head_r + 3}},
+        look.hair);
     draw_line(canvas, {cx - 1, head_y + 3}, {cx + 1, head_y + 3}, look.skin);
   } else {
     draw_line(canvas, {cx - 1, head_y + head_r / 2 + 1}, {cx + 1, head_y + head_r / 2 + 1},
@@ -110,9 +109,8 @@ void draw_person(Canvas& canvas, const PersonLook& look, const PersonPose& pose)
       draw_line(canvas, {cx - head_r, head_y - 3}, {cx + head_r, head_y - 3}, Colour::black);
       outlined_ellipse(canvas, cx, head_y - head_r - 3, 2, 2, Colour::grey);
       break;
-    case Headwear::hood:
     case Headwear::headscarf: {
-      const int drop = look.headwear == Headwear::hood ? head_r + 2 : head_r / 2;
+      const int drop = head_r / 2;
       outlined_polygon(canvas,
                        {{cx - head_r - 2, head_y + drop},
                         {cx - head_r - 1, head_y - head_r},

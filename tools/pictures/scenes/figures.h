@@ -5,7 +5,7 @@
 
 namespace pictures {
 
-enum class Headwear { none, woolly_hat, hood, headscarf };
+enum class Headwear { none, woolly_hat, headscarf };
 
 struct PersonLook {
   Colour skin = Colour::grey;

@@ -12,19 +12,26 @@ void draw_shore(Canvas& canvas) {
   draw_cloud(canvas, 282, 12, 50);
   // A snowy hill behind the dog, the lake in front of the fisherman.
   fill_polygon(canvas,
-               {{0, 62}, {50, 50}, {110, 32}, {180, 20}, {240, 26}, {290, 40}, {319, 44},
-                {319, 165}, {0, 165}},
+               {{0, 62},
+                {50, 50},
+                {110, 32},
+                {180, 20},
+                {240, 26},
+                {290, 40},
+                {319, 44},
+                {319, 165},
+                {0, 165}},
                Colour::grey);
   draw_polyline(canvas, {{110, 32}, {90, 44}, {70, 48}}, checker(Colour::grey, Colour::magenta));
-  for (const int x : {240, 258, 276, 296, 312}) draw_fir_tree(canvas, x, 60 + (x % 6), 24 + (x % 5));
+  for (const int x : {240, 258, 276, 296, 312})
+    draw_fir_tree(canvas, x, 60 + (x % 6), 24 + (x % 5));
   fill_ellipse(canvas, 40, 138, 86, 30, Colour::grey);
   fill_ellipse(canvas, 40, 140, 82, 26, Colour::cyan);
   fill_ellipse(canvas, 40, 146, 70, 18, Paint(Colour::cyan, Colour::black, 3));
   for (const Point ripple : {Point{10, 126}, Point{40, 134}, Point{70, 124}, Point{22, 150},
                              Point{58, 156}, Point{86, 144}}) {
     draw_line(canvas, {ripple.x - 5, ripple.y}, {ripple.x + 5, ripple.y}, Colour::black);
-    draw_line(canvas, {ripple.x - 2, ripple.y - 2}, {ripple.x + 3, ripple.y - 2},
-              Colour::grey);
+    draw_line(canvas, {ripple.x - 2, ripple.y - 2}, {ripple.x + 3, ripple.y - 2}, Colour::grey);
   }
   fill_ellipse(canvas, 280, 150, 34, 6, Paint(Colour::grey, Colour::magenta, 2));
   draw_boulder(canvas, 262, 130, 14, 8);
@@ -44,13 +51,24 @@ void draw_fisherman(Canvas& canvas) {
                         .coat = Colour::cyan,
                         .trousers = Colour::black,
                         .beard = true};
-  draw_person(canvas, look, {.feet_x = 114, .feet_y = 120, .height = 62,
-                             .left_hand = {100, 88}, .right_hand = {108, 92}});
+  draw_person(canvas, look,
+              {.feet_x = 114,
+               .feet_y = 120,
+               .height = 62,
+               .left_hand = {100, 88},
+               .right_hand = {108, 92}});
   // A crate for the catch.
   fill_rect(canvas, 126, 108, 144, 120, Colour::black);
   fill_rect(canvas, 127, 109, 143, 119, Colour::magenta);
   draw_line(canvas, {127, 114}, {143, 114}, Colour::black);
-  stamp(canvas, 129, 105, {"..0000..", ".011110.", "01111330", ".011110.", "..0000.."});
+  // clang-format off
+  stamp(canvas, 129, 105,
+        {"..0000..",
+         ".011110.",
+         "01111330",
+         ".011110.",
+         "..0000.."});
+  // clang-format on
 }
 
 void draw_dog(Canvas& canvas) {

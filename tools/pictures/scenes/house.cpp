@@ -70,7 +70,14 @@ void draw_door(Canvas& canvas) {
   fill_ellipse(canvas, 188, 72, 2, 2, Colour::black);
   fill_ellipse(canvas, 188, 72, 1, 1, Colour::grey);
   // A horseshoe for luck.
-  stamp(canvas, 171, 16, {".0000.", "033330", "03..30", "03..30", ".0..0."});
+  // clang-format off
+  stamp(canvas, 171, 16,
+        {".0000.",
+         "033330",
+         "03..30",
+         "03..30",
+         ".0..0."});
+  // clang-format on
 }
 
 void draw_bed(Canvas& canvas) {
@@ -99,17 +106,16 @@ void draw_bed(Canvas& canvas) {
 }
 
 void draw_lantern(Canvas& canvas) {
-  stamp(canvas, 282, 30,
-        {"...00...",
-         "..0..0..",
-         "..0000..",
-         ".000000.",
-         "00333300",
-         "03322330",
-         "03322330",
-         "03333330",
-         "00000000",
-         "..0000.."});
+  // An oil lamp on a hook, its flame behind smoky glass.
+  draw_line(canvas, {289, 20}, {289, 30}, Colour::black);
+  fill_polygon(canvas, {{283, 34}, {289, 29}, {295, 34}}, Colour::black);
+  fill_rect(canvas, 282, 34, 296, 52, Colour::black);
+  fill_rect(canvas, 284, 36, 294, 50, Colour::grey);
+  fill_ellipse(canvas, 289, 44, 2, 4, Colour::magenta);
+  canvas.plot(289, 45, Colour::grey);
+  draw_line(canvas, {289, 36}, {289, 50}, Colour::black);
+  fill_rect(canvas, 280, 52, 298, 54, Colour::black);
+  fill_ellipse(canvas, 289, 44, 14, 12, see_through(Colour::grey, 1));
 }
 
 }  // namespace

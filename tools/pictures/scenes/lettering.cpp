@@ -20,17 +20,23 @@ const Glyph& glyph_for(char letter) {
   static const Glyph i{"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"};
   static const Glyph p{"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."};
   static const Glyph dot{".", ".", ".", ".", ".", ".", "#"};
-  static const Glyph blank{"..", "..", "..", "..", "..", "..", ".."};
   switch (letter) {
-    case 'D': return d;
-    case 'O': return o;
-    case 'R': return r;
-    case 'N': return n;
-    case 'I': return i;
-    case 'P': return p;
-    case '.': return dot;
-    case ' ': return blank;
-    default: throw std::invalid_argument("no lettering for this character");
+    case 'D':
+      return d;
+    case 'O':
+      return o;
+    case 'R':
+      return r;
+    case 'N':
+      return n;
+    case 'I':
+      return i;
+    case 'P':
+      return p;
+    case '.':
+      return dot;
+    default:
+      throw std::invalid_argument("no lettering for this character");
   }
 }
 
@@ -58,16 +64,15 @@ int draw_lettering(Canvas& canvas, int left, int top, std::string_view text,
     fill_rect(canvas, cell.x - 1, cell.y - 1, cell.x + c + d, cell.y + c + d, Colour::black);
   }
   for (const Point cell : cells) {
-    fill_rect(canvas, cell.x + d, cell.y + d, cell.x + c - 1 + d, cell.y + c - 1 + d,
-              style.shadow);
+    fill_rect(canvas, cell.x + d, cell.y + d, cell.x + c - 1 + d, cell.y + c - 1 + d, style.shadow);
   }
   for (const Point cell : cells) {
     fill_rect(canvas, cell.x, cell.y, cell.x + c - 1, cell.y + c - 1, style.face);
   }
   // Light catches the top edge of every stroke.
   for (const Point cell : cells) {
-    const bool lit_edge = canvas.contains(cell.x, cell.y - 1) &&
-                          canvas.at(cell.x, cell.y - 1) != style.face;
+    const bool lit_edge =
+        canvas.contains(cell.x, cell.y - 1) && canvas.at(cell.x, cell.y - 1) != style.face;
     if (lit_edge) draw_line(canvas, {cell.x, cell.y}, {cell.x + c - 1, cell.y}, style.highlight);
   }
   return (x - 1) * c + d + 1;

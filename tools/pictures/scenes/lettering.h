@@ -14,8 +14,8 @@ struct LetteringStyle {
   int shadow_depth = 3;
 };
 
-// Big carved letters for the title and the tombstone. Only the letters those two need are
-// drawn; a blank leaves a gap. Returns the width drawn.
+// Big carved letters for the title and the tombstone; only the letters those two need are
+// known. Returns the width drawn.
 int draw_lettering(Canvas& canvas, int left, int top, std::string_view text,
                    const LetteringStyle& style);
 

@@ -14,7 +14,8 @@ void draw_village(Canvas& canvas) {
   for (const int left : {-18, 138, 290}) {
     const int top = 44 + (left % 3) * 4;
     fill_rect(canvas, left, top + 14, left + 44, 96, Colour::magenta);
-    for (int y = top + 18; y < 96; y += 6) draw_line(canvas, {left, y}, {left + 44, y}, Colour::black);
+    for (int y = top + 18; y < 96; y += 6)
+      draw_line(canvas, {left, y}, {left + 44, y}, Colour::black);
     fill_polygon(canvas, {{left - 4, top + 16}, {left + 22, top}, {left + 48, top + 16}},
                  Colour::grey);
     draw_line(canvas, {left - 4, top + 16}, {left + 48, top + 16}, Colour::black);
@@ -90,16 +91,27 @@ Canvas draw_market() {
   draw_village(canvas);
   draw_awning(canvas, 40, 134, Colour::grey);
   draw_awning(canvas, 186, 280, Colour::cyan);
+  draw_person(
+      canvas,
+      {.skin = Colour::grey,
+       .hair = Colour::black,
+       .headwear = Headwear::woolly_hat,
+       .headwear_colour = Colour::magenta,
+       .coat = Colour::cyan,
+       .apron = true},
+      {.feet_x = 88, .feet_y = 138, .height = 74, .left_hand = {70, 102}, .right_hand = {108, 96}});
   draw_person(canvas,
-              {.skin = Colour::grey, .hair = Colour::black, .headwear = Headwear::woolly_hat,
-               .headwear_colour = Colour::magenta, .coat = Colour::cyan, .apron = true},
-              {.feet_x = 88, .feet_y = 138, .height = 74, .left_hand = {70, 102},
-               .right_hand = {108, 96}});
-  draw_person(canvas,
-              {.skin = Colour::grey, .hair = Colour::black, .headwear = Headwear::headscarf,
-               .headwear_colour = Colour::magenta, .coat = Colour::magenta, .long_skirt = true,
+              {.skin = Colour::grey,
+               .hair = Colour::black,
+               .headwear = Headwear::headscarf,
+               .headwear_colour = Colour::magenta,
+               .coat = Colour::magenta,
+               .long_skirt = true,
                .apron = true},
-              {.feet_x = 234, .feet_y = 138, .height = 72, .left_hand = {216, 102},
+              {.feet_x = 234,
+               .feet_y = 138,
+               .height = 72,
+               .left_hand = {216, 102},
                .right_hand = {256, 96}});
   draw_counter(canvas, 44, 130);
   draw_counter(canvas, 190, 276);

@@ -68,6 +68,7 @@ void draw_clearing(Canvas& canvas) {
 
 void draw_bucket(Canvas& canvas) {
   // A tin bucket with a hole near its base; all within x 23..40 and y 137..156.
+  // clang-format off
   stamp(canvas, 24, 138,
         {"....000000......",
          "...0......0.....",
@@ -87,6 +88,7 @@ void draw_bucket(Canvas& canvas) {
          "..030000333220..",
          "...0000333220...",
          "...0000000000..."});
+  // clang-format on
 }
 
 }  // namespace
@@ -100,9 +102,9 @@ Canvas draw_mushroom_patch() {
                            Point{240, 142}, Point{272, 152}, Point{296, 136}, Point{100, 158}}) {
     draw_mushroom(canvas, spot.x, spot.y, 10 + (spot.x % 7));
   }
-  for (const Point spot : {Point{118, 152}, Point{192, 150}, Point{258, 146}, Point{286, 156},
-                           Point{120, 100}, Point{160, 94}, Point{214, 98}, Point{300, 92},
-                           Point{48, 108}}) {
+  for (const Point spot :
+       {Point{118, 152}, Point{192, 150}, Point{258, 146}, Point{286, 156}, Point{120, 100},
+        Point{160, 94}, Point{214, 98}, Point{300, 92}, Point{48, 108}}) {
     draw_mushroom(canvas, spot.x, spot.y, 5);
   }
   return canvas;

@@ -1,10 +1,6 @@
 #include "scenes/scenery.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 namespace pictures {
 
@@ -38,7 +34,8 @@ void draw_fir_tree(Canvas& canvas, int centre_x, int base_y, int height) {
               Colour::grey);
     draw_line(canvas, {centre_x + 2, snow_y}, {centre_x + half - 3, snow_y},
               checker(Colour::grey, Colour::black));
-    draw_line(canvas, {centre_x - 1, tier_top + 2}, {centre_x - half / 2, tier_top + (tier_bottom - tier_top) / 2},
+    draw_line(canvas, {centre_x - 1, tier_top + 2},
+              {centre_x - half / 2, tier_top + (tier_bottom - tier_top) / 2},
               checker(Colour::grey, Colour::black));
   }
   canvas.plot(centre_x, top, Colour::grey);
@@ -77,26 +74,34 @@ void draw_mountain(Canvas& canvas, int left_x, int right_x, int base_y, Point pe
 }
 
 void draw_boulder(Canvas& canvas, int centre_x, int centre_y, int radius_x, int radius_y) {
-  // An irregular outline, a lit facet on the upper left, a rim of snow along the top.
-  constexpr std::array<double, 8> reach{1.0, 0.8, 0.95, 0.9, 1.0, 0.75, 0.9, 0.85};
-  std::vector<Point> outline;
-  for (std::size_t i = 0; i < reach.size(); ++i) {
-    const double angle = std::numbers::pi * 2 * static_cast<double>(i) / reach.size();
-    outline.push_back({centre_x + static_cast<int>(std::lround(std::cos(angle) * radius_x * reach[i])),
-                       centre_y - static_cast<int>(std::lround(std::sin(angle) * radius_y * reach[i]))});
+  // A dome half sunk in the snow: lit on the left, in shadow on the right, snow on its crown.
+  const int base_y = centre_y + radius_y / 2;
+  const auto inside = [&](int dx, int dy, int shrink) {
+    const double nx = dx / (radius_x - shrink + 0.5);
+    const double ny = dy / (radius_y - shrink + 0.5);
+    return nx * nx + ny * ny <= 1.0;
+  };
+  for (int y = centre_y - radius_y; y <= base_y; ++y) {
+    for (int x = centre_x - radius_x; x <= centre_x + radius_x; ++x) {
+      const int dx = x - centre_x;
+      const int dy = y - centre_y;
+      if (!inside(dx, dy, 0)) continue;
+      Colour colour = Colour::black;
+      if (inside(dx, dy, 1) && y < base_y) {
+        if (dx > radius_x / 3) {
+          colour = checker(Colour::magenta, Colour::black).mixes_at(x, y) ? Colour::black
+                                                                          : Colour::magenta;
+        } else {
+          colour = Colour::magenta;
+        }
+        const bool crown = dy < -radius_y * 2 / 3 + ((x / 3) % 2);
+        if (crown) colour = Colour::grey;
+      }
+      canvas.plot(x, y, colour);
+    }
   }
-  outline.back().y = std::max(outline.back().y, centre_y + radius_y * 3 / 4);
-  outline[6].y = std::max(outline[6].y, centre_y + radius_y * 3 / 4);
-  fill_polygon(canvas, outline, checker(Colour::magenta, Colour::black));
-  fill_polygon(canvas, {outline[2], outline[3], outline[4], {centre_x, centre_y}},
-               Colour::magenta);
-  fill_polygon(canvas, {outline[1], outline[2], {centre_x, centre_y}, outline[0]},
-               Paint(Colour::magenta, Colour::black, 4));
-  outline.push_back(outline.front());
-  draw_polyline(canvas, outline, Colour::black);
-  draw_polyline(canvas,
-                {{outline[3].x + 1, outline[3].y}, outline[2], {outline[1].x - 1, outline[1].y}},
-                Colour::grey, 2);
+  draw_line(canvas, {centre_x - radius_x + 2, base_y + 1}, {centre_x + radius_x - 2, base_y + 1},
+            checker(Colour::grey, Colour::magenta));
 }
 
 void draw_stone_wall(Canvas& canvas, int x1, int y1, int x2, int y2, int block_width,

@@ -17,7 +17,7 @@ void draw_cloud(Canvas& canvas, int centre_x, int base_y, int width);
 // A peak with a snow cap over a shaded flank; the base spans left_x to right_x at base_y.
 void draw_mountain(Canvas& canvas, int left_x, int right_x, int base_y, Point peak);
 
-// A rounded grey boulder with a black outline and a shaded underside.
+// A rock half sunk in the snow, its crown capped with snow; the ellipse is its full outline.
 void draw_boulder(Canvas& canvas, int centre_x, int centre_y, int radius_x, int radius_y);
 
 // A stone wall of grey blocks with black mortar between x1..x2, y1..y2.

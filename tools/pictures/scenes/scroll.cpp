@@ -96,8 +96,10 @@ Canvas draw_scroll() {
             Paint(Colour::grey, Colour::magenta, 6));
   fill_rect(canvas, sheet_right - 5, sheet_top, sheet_right, sheet_bottom,
             Paint(Colour::grey, Colour::magenta, 6));
-  fill_rect(canvas, sheet_left, sheet_top, sheet_left + 2, sheet_bottom, checker(Colour::magenta, Colour::grey));
-  fill_rect(canvas, sheet_right - 2, sheet_top, sheet_right, sheet_bottom, checker(Colour::magenta, Colour::grey));
+  fill_rect(canvas, sheet_left, sheet_top, sheet_left + 2, sheet_bottom,
+            checker(Colour::magenta, Colour::grey));
+  fill_rect(canvas, sheet_right - 2, sheet_top, sheet_right, sheet_bottom,
+            checker(Colour::magenta, Colour::grey));
   draw_line(canvas, {sheet_left - 1, sheet_top}, {sheet_left - 1, sheet_bottom}, Colour::black);
   draw_line(canvas, {sheet_right + 1, sheet_top}, {sheet_right + 1, sheet_bottom}, Colour::black);
   for (const Point stain : {Point{230, 60}, Point{80, 140}, Point{250, 150}}) {

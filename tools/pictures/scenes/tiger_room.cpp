@@ -33,12 +33,13 @@ void draw_near_shore(Canvas& canvas) {
 
 void draw_cliff(Canvas& canvas) {
   // The rocks the player shelters behind, on the west side.
-  const std::initializer_list<Point> cliff{{0, 0}, {62, 0}, {70, 20}, {64, 44}, {78, 70},
+  const std::initializer_list<Point> cliff{{0, 0},    {62, 0},   {70, 20},  {64, 44}, {78, 70},
                                            {72, 100}, {88, 130}, {80, 165}, {0, 165}};
   fill_polygon(canvas, cliff, checker(Colour::magenta, Colour::black));
-  fill_polygon(canvas, {{0, 0}, {40, 0}, {46, 22}, {38, 46}, {52, 72}, {44, 104}, {58, 134},
-                        {50, 165}, {0, 165}},
-               Paint(Colour::magenta, Colour::black, 3));
+  fill_polygon(
+      canvas,
+      {{0, 0}, {40, 0}, {46, 22}, {38, 46}, {52, 72}, {44, 104}, {58, 134}, {50, 165}, {0, 165}},
+      Paint(Colour::magenta, Colour::black, 3));
   for (const std::initializer_list<Point> crack :
        {std::initializer_list<Point>{{20, 0}, {26, 18}, {18, 40}, {30, 58}},
         std::initializer_list<Point>{{44, 76}, {36, 96}, {46, 118}},
@@ -47,8 +48,11 @@ void draw_cliff(Canvas& canvas) {
   }
   draw_polyline(canvas, cliff, Colour::black, 2);
   for (const Point ledge : {Point{34, 30}, Point{56, 68}, Point{24, 96}, Point{68, 126}}) {
-    fill_polygon(canvas, {{ledge.x - 14, ledge.y + 1}, {ledge.x - 10, ledge.y - 2},
-                          {ledge.x + 12, ledge.y - 2}, {ledge.x + 15, ledge.y + 1}},
+    fill_polygon(canvas,
+                 {{ledge.x - 14, ledge.y + 1},
+                  {ledge.x - 10, ledge.y - 2},
+                  {ledge.x + 12, ledge.y - 2},
+                  {ledge.x + 15, ledge.y + 1}},
                  Colour::grey);
     draw_line(canvas, {ledge.x - 12, ledge.y + 2}, {ledge.x + 13, ledge.y + 2}, Colour::black);
   }
@@ -56,17 +60,18 @@ void draw_cliff(Canvas& canvas) {
 }
 
 void draw_tiger(Canvas& canvas) {
-  // Prowling west, head low and shoulders high; all within x 224..317 and y 38..92.
-  const std::initializer_list<Point> tail{{302, 60}, {311, 54}, {315, 45}, {310, 39}};
+  // Prowling west, head low and shoulders high; all within x 224..317 and y 38..92, so
+  // that the rows the game leaves behind when the tiger goes are plain ice.
+  const std::initializer_list<Point> tail{{302, 60}, {311, 54}, {315, 46}, {310, 41}};
   draw_polyline(canvas, tail, Colour::black, 6);
   draw_polyline(canvas, tail, Colour::magenta, 4);
-  for (const Point ring : {Point{309, 54}, Point{313, 47}}) {
+  for (const Point ring : {Point{309, 54}, Point{313, 48}}) {
     fill_rect(canvas, ring.x - 2, ring.y, ring.x + 2, ring.y + 1, Colour::black);
   }
   // Far legs first, in shadow.
   for (const Point leg : {Point{266, 72}, Point{294, 72}}) {
-    draw_line(canvas, leg, {leg.x + 3, 88}, Colour::black, 10);
-    draw_line(canvas, leg, {leg.x + 3, 88}, checker(Colour::magenta, Colour::black), 8);
+    draw_line(canvas, leg, {leg.x + 3, 86}, Colour::black, 10);
+    draw_line(canvas, leg, {leg.x + 3, 86}, checker(Colour::magenta, Colour::black), 8);
   }
   fill_ellipse(canvas, 278, 64, 32, 15, Colour::black);
   fill_ellipse(canvas, 278, 64, 31, 14, Colour::magenta);
@@ -91,11 +96,11 @@ void draw_tiger(Canvas& canvas) {
     fill_polygon(canvas, {{ear - 5, 49}, {ear, 41}, {ear + 5, 49}}, Colour::black);
     fill_polygon(canvas, {{ear - 3, 48}, {ear, 44}, {ear + 3, 48}}, Colour::grey);
   }
-  fill_polygon(canvas, {{226, 58}, {224, 66}, {228, 76}, {236, 80}, {248, 80}, {256, 76},
-                        {258, 64}},
+  fill_polygon(canvas,
+               {{226, 58}, {224, 66}, {228, 76}, {236, 80}, {248, 80}, {256, 76}, {258, 64}},
                Colour::black);
-  fill_polygon(canvas, {{227, 60}, {226, 66}, {229, 75}, {236, 79}, {248, 79}, {255, 75},
-                        {257, 64}},
+  fill_polygon(canvas,
+               {{227, 60}, {226, 66}, {229, 75}, {236, 79}, {248, 79}, {255, 75}, {257, 64}},
                Colour::grey);
   fill_ellipse(canvas, 241, 59, 16, 12, Colour::black);
   fill_ellipse(canvas, 241, 59, 15, 11, Colour::magenta);

@@ -61,8 +61,11 @@ Canvas draw_title() {
   draw_range(canvas);
   draw_hero(canvas);
   draw_lettering(canvas, 68, 16, "DORN",
-                 {.cell = 8, .face = Colour::cyan, .highlight = Colour::grey,
-                  .shadow = Colour::magenta, .shadow_depth = 4});
+                 {.cell = 8,
+                  .face = Colour::cyan,
+                  .highlight = Colour::grey,
+                  .shadow = Colour::magenta,
+                  .shadow_depth = 4});
   // The credit line is printed over the dark band at the bottom; two rules frame it.
   fill_rect(canvas, 0, 166, 319, 199, Colour::black);
   draw_line(canvas, {0, 168}, {319, 168}, Colour::magenta);

@@ -15,8 +15,8 @@ void draw_graveyard(Canvas& canvas) {
   fill_ellipse(canvas, 47, 27, 4, 3, checker(Colour::grey, Colour::black));
   fill_ellipse(canvas, 56, 36, 3, 2, checker(Colour::grey, Colour::black));
   // Snow over the graves, lit by the moon.
-  fill_polygon(canvas, {{0, 132}, {80, 124}, {160, 128}, {240, 122}, {319, 130}, {319, 165},
-                        {0, 165}},
+  fill_polygon(canvas,
+               {{0, 132}, {80, 124}, {160, 128}, {240, 122}, {319, 130}, {319, 165}, {0, 165}},
                Colour::grey);
   fill_polygon(canvas, {{0, 150}, {319, 152}, {319, 165}, {0, 165}},
                Paint(Colour::grey, Colour::magenta, 3));
@@ -35,12 +35,14 @@ void draw_graveyard(Canvas& canvas) {
 }
 
 void draw_tombstone(Canvas& canvas) {
-  fill_polygon(canvas, {{106, 140}, {106, 64}, {118, 46}, {140, 36}, {180, 36}, {202, 46},
-                        {214, 64}, {214, 140}},
-               Colour::black);
-  fill_polygon(canvas, {{108, 140}, {108, 64}, {119, 48}, {140, 38}, {180, 38}, {201, 48},
-                        {212, 64}, {212, 140}},
-               Colour::grey);
+  fill_polygon(
+      canvas,
+      {{106, 140}, {106, 64}, {118, 46}, {140, 36}, {180, 36}, {202, 46}, {214, 64}, {214, 140}},
+      Colour::black);
+  fill_polygon(
+      canvas,
+      {{108, 140}, {108, 64}, {119, 48}, {140, 38}, {180, 38}, {201, 48}, {212, 64}, {212, 140}},
+      Colour::grey);
   // The shaded right flank and weathering.
   fill_polygon(canvas, {{196, 50}, {201, 48}, {212, 64}, {212, 140}, {200, 140}},
                checker(Colour::grey, Colour::black));
@@ -49,8 +51,11 @@ void draw_tombstone(Canvas& canvas) {
                   Colour::black);
   }
   draw_lettering(canvas, 122, 62, "R.I.P",
-                 {.cell = 4, .face = Colour::black, .highlight = Colour::black,
-                  .shadow = Colour::magenta, .shadow_depth = 1});
+                 {.cell = 4,
+                  .face = Colour::black,
+                  .highlight = Colour::black,
+                  .shadow = Colour::magenta,
+                  .shadow_depth = 1});
   // A small carved cross under the letters.
   fill_rect(canvas, 158, 100, 162, 124, Colour::black);
   fill_rect(canvas, 150, 106, 170, 110, Colour::black);

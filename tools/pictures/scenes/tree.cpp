@@ -10,8 +10,7 @@ namespace pictures {
 namespace {
 
 // Bare winter boughs: each splits in two, thinner and shorter, with snow along the top.
-void draw_bough(Canvas& canvas, Point from, double angle, double length, int thickness,
-                int depth) {
+void draw_bough(Canvas& canvas, Point from, double angle, double length, int thickness, int depth) {
   const Point to{from.x + static_cast<int>(std::lround(std::cos(angle) * length)),
                  from.y - static_cast<int>(std::lround(std::sin(angle) * length))};
   draw_line(canvas, from, to, Colour::black, thickness);
@@ -47,16 +46,17 @@ void draw_landscape(Canvas& canvas) {
 void draw_trunk(Canvas& canvas) {
   // Roots spreading into the snow, then the gnarled trunk narrowing towards the crown.
   const std::initializer_list<Point> outline{
-      {108, 40}, {136, 40}, {140, 70}, {148, 94}, {166, 110}, {150, 108}, {140, 104}, {128, 112},
-      {118, 104}, {100, 109}, {82, 112}, {98, 94}, {104, 70}};
+      {108, 40},  {136, 40},  {140, 70},  {148, 94}, {166, 110}, {150, 108}, {140, 104},
+      {128, 112}, {118, 104}, {100, 109}, {82, 112}, {98, 94},   {104, 70}};
   fill_polygon(canvas, outline, Colour::magenta);
   for (const int x : {110, 117, 126, 133}) {
     draw_polyline(canvas, {{x, 44}, {x - 2, 60}, {x + 1, 78}, {x - 1 + (x - 120) / 3, 100}},
                   Colour::black);
   }
-  fill_polygon(canvas, {{134, 40}, {136, 40}, {140, 70}, {148, 94}, {166, 110}, {150, 108},
-                        {140, 104}, {136, 80}},
-               checker(Colour::magenta, Colour::black));
+  fill_polygon(
+      canvas,
+      {{134, 40}, {136, 40}, {140, 70}, {148, 94}, {166, 110}, {150, 108}, {140, 104}, {136, 80}},
+      checker(Colour::magenta, Colour::black));
   draw_polyline(canvas, outline, Colour::black);
   draw_line(canvas, {108, 40}, {104, 70}, Colour::black);
   // The hole, dark inside with a lip of worn wood.
@@ -78,6 +78,7 @@ void draw_crown(Canvas& canvas) {
 }
 
 void draw_bark(Canvas& canvas) {
+  // clang-format off
   stamp(canvas, 173, 96,
         {"..00000000000.",
          ".0222222222220",
@@ -86,6 +87,7 @@ void draw_bark(Canvas& canvas) {
          "02222222222220",
          ".000222220000.",
          "....00000....."});
+  // clang-format on
   draw_line(canvas, {175, 103}, {184, 103}, checker(Colour::grey, Colour::magenta));
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 void draw_bolt(Canvas& canvas) {
   // From the sceptre's crystal, a jagged bolt of ice towards the player.
-  const std::initializer_list<Point> bolt{{104, 38},  {140, 52},  {132, 62},  {176, 70},
-                                          {168, 82},  {214, 88},  {206, 100}, {262, 106}};
+  const std::initializer_list<Point> bolt{{104, 38}, {140, 52}, {132, 62},  {176, 70},
+                                          {168, 82}, {214, 88}, {206, 100}, {262, 106}};
   draw_polyline(canvas, bolt, Colour::black, 7);
   draw_polyline(canvas, bolt, Colour::cyan, 5);
   draw_polyline(canvas, bolt, Colour::grey, 1);
@@ -24,8 +24,8 @@ void draw_bolt(Canvas& canvas) {
   }
   // Where it strikes, a burst of frost.
   constexpr Point centre{272, 108};
-  for (const Point ray : {Point{34, 0}, Point{24, 24}, Point{0, 34}, Point{-24, 24},
-                          Point{24, -24}, Point{0, -34}, Point{-24, -24}, Point{-34, 0}}) {
+  for (const Point ray : {Point{34, 0}, Point{24, 24}, Point{0, 34}, Point{-24, 24}, Point{24, -24},
+                          Point{0, -34}, Point{-24, -24}, Point{-34, 0}}) {
     draw_line(canvas, centre, {centre.x + ray.x, centre.y + ray.y}, Colour::black, 4);
     draw_line(canvas, centre, {centre.x + ray.x, centre.y + ray.y}, Colour::cyan, 2);
   }

@@ -35,7 +35,9 @@ Canvas cut(const Canvas& screen, const SpritePlace& place) {
 
 }  // namespace
 
-Canvas draw_wizard_cavern() { return empty_cavern(); }
+Canvas draw_wizard_cavern() {
+  return empty_cavern();
+}
 
 Canvas draw_wizard_sprite() {
   Canvas screen = empty_cavern();
@@ -55,8 +57,11 @@ Canvas draw_melting_wizard_sprite() {
     fill_ellipse(screen, cx - 2, cy - 1, 5 + i / 2, 3, see_through(Colour::grey, 14 - i));
   }
   for (const int side : {-1, 1}) {
-    draw_polyline(screen, {{x + side * 8, y - 30}, {x + side * 12, y - 40}, {x + side * 8, y - 50},
-                           {x + side * 12, y - 60}},
+    draw_polyline(screen,
+                  {{x + side * 8, y - 30},
+                   {x + side * 12, y - 40},
+                   {x + side * 8, y - 50},
+                   {x + side * 12, y - 60}},
                   checker(Colour::grey, Colour::black));
   }
   // Sinking into a puddle of himself, arms thrown up, shrieking, his hat tumbling away.
@@ -70,14 +75,24 @@ Canvas draw_melting_wizard_sprite() {
     fill_ellipse(screen, hand.x, hand.y - 1, 2, 2, Colour::black);
     fill_ellipse(screen, hand.x, hand.y - 1, 1, 1, Colour::grey);
   }
-  fill_polygon(screen, {{x - 16, y - 2}, {x - 9, y - 16}, {x - 7, y - 28}, {x + 6, y - 28},
-                        {x + 9, y - 16}, {x + 15, y - 2}},
+  fill_polygon(screen,
+               {{x - 16, y - 2},
+                {x - 9, y - 16},
+                {x - 7, y - 28},
+                {x + 6, y - 28},
+                {x + 9, y - 16},
+                {x + 15, y - 2}},
                Colour::black);
-  fill_polygon(screen, {{x - 14, y - 3}, {x - 8, y - 16}, {x - 6, y - 27}, {x + 5, y - 27},
-                        {x + 8, y - 16}, {x + 13, y - 3}},
+  fill_polygon(screen,
+               {{x - 14, y - 3},
+                {x - 8, y - 16},
+                {x - 6, y - 27},
+                {x + 5, y - 27},
+                {x + 8, y - 16},
+                {x + 13, y - 3}},
                Colour::magenta);
-  fill_polygon(screen, {{x - 14, y - 3}, {x - 8, y - 16}, {x - 6, y - 27}, {x - 2, y - 27},
-                        {x - 6, y - 3}},
+  fill_polygon(screen,
+               {{x - 14, y - 3}, {x - 8, y - 16}, {x - 6, y - 27}, {x - 2, y - 27}, {x - 6, y - 3}},
                checker(Colour::magenta, Colour::black));
   for (const int drip : {-10, -3, 4, 10}) {
     draw_line(screen, {x + drip, y - 12 + (drip & 3)}, {x + drip, y - 3}, Colour::cyan);
@@ -89,22 +104,31 @@ Canvas draw_melting_wizard_sprite() {
   fill_ellipse(screen, x, y - 31, 2, 2, Colour::black);
   draw_line(screen, {x - 4, y - 37}, {x - 1, y - 35}, Colour::black);
   draw_line(screen, {x + 4, y - 37}, {x + 1, y - 35}, Colour::black);
-  fill_polygon(screen, {{x - 4, y - 42}, {x - 16, y - 48}, {x - 26, y - 62}, {x - 18, y - 44},
-                        {x - 8, y - 38}},
-               Colour::black);
-  fill_polygon(screen, {{x - 5, y - 42}, {x - 16, y - 47}, {x - 23, y - 58}, {x - 17, y - 45},
-                        {x - 8, y - 39}},
-               Colour::magenta);
+  fill_polygon(
+      screen,
+      {{x - 4, y - 42}, {x - 16, y - 48}, {x - 26, y - 62}, {x - 18, y - 44}, {x - 8, y - 38}},
+      Colour::black);
+  fill_polygon(
+      screen,
+      {{x - 5, y - 42}, {x - 16, y - 47}, {x - 23, y - 58}, {x - 17, y - 45}, {x - 8, y - 39}},
+      Colour::magenta);
   // The pod's fire licking round him.
-  for (const Point flame : {Point{x - 20, y - 6}, Point{x + 10, y - 7}, Point{x - 9, y - 10},
-                            Point{x + 3, y - 12}}) {
-    fill_polygon(screen, {{flame.x - 4, flame.y + 3}, {flame.x - 1, flame.y - 10},
-                          {flame.x + 1, flame.y - 4}, {flame.x + 4, flame.y + 3}},
+  for (const Point flame :
+       {Point{x - 20, y - 6}, Point{x + 10, y - 7}, Point{x - 9, y - 10}, Point{x + 3, y - 12}}) {
+    fill_polygon(screen,
+                 {{flame.x - 4, flame.y + 3},
+                  {flame.x - 1, flame.y - 10},
+                  {flame.x + 1, flame.y - 4},
+                  {flame.x + 4, flame.y + 3}},
                  Colour::black);
-    fill_polygon(screen, {{flame.x - 3, flame.y + 2}, {flame.x - 1, flame.y - 8},
-                          {flame.x + 1, flame.y - 3}, {flame.x + 3, flame.y + 2}},
+    fill_polygon(screen,
+                 {{flame.x - 3, flame.y + 2},
+                  {flame.x - 1, flame.y - 8},
+                  {flame.x + 1, flame.y - 3},
+                  {flame.x + 3, flame.y + 2}},
                  Colour::magenta);
-    fill_polygon(screen, {{flame.x - 1, flame.y + 2}, {flame.x, flame.y - 3}, {flame.x + 1, flame.y + 2}},
+    fill_polygon(screen,
+                 {{flame.x - 1, flame.y + 2}, {flame.x, flame.y - 3}, {flame.x + 1, flame.y + 2}},
                  Colour::grey);
   }
   return cut(screen, melting_place);
@@ -120,21 +144,37 @@ Canvas draw_ice_cube_sprite() {
   constexpr int depth = 6;
   fill_rect(screen, left, top, right, bottom, Paint(Colour::cyan, Colour::black, 6));
   draw_person(screen,
-              {.skin = Colour::grey, .hair = Colour::black, .coat = Colour::magenta,
+              {.skin = Colour::grey,
+               .hair = Colour::black,
+               .coat = Colour::magenta,
                .trousers = Colour::black},
-              {.feet_x = (left + right) / 2, .feet_y = bottom - 3, .height = 56,
-               .left_hand = {left + 5, top + 8}, .right_hand = {right - 5, top + 6}});
+              {.feet_x = (left + right) / 2,
+               .feet_y = bottom - 3,
+               .height = 56,
+               .left_hand = {left + 5, top + 8},
+               .right_hand = {right - 5, top + 6}});
   fill_rect(screen, left, top, right, bottom, see_through(Colour::cyan, 4));
   // A lit top and a shaded side give the block its depth.
-  fill_polygon(screen, {{left, top}, {left + depth, top - depth}, {right + depth, top - depth},
-                        {right, top}},
-               Colour::grey);
-  fill_polygon(screen, {{right, top}, {right + depth, top - depth},
-                        {right + depth, bottom - depth}, {right, bottom}},
+  fill_polygon(
+      screen,
+      {{left, top}, {left + depth, top - depth}, {right + depth, top - depth}, {right, top}},
+      Colour::grey);
+  fill_polygon(screen,
+               {{right, top},
+                {right + depth, top - depth},
+                {right + depth, bottom - depth},
+                {right, bottom}},
                checker(Colour::cyan, Colour::grey));
-  draw_polyline(screen, {{left, top}, {left + depth, top - depth}, {right + depth, top - depth},
-                         {right + depth, bottom - depth}, {right, bottom}, {left, bottom},
-                         {left, top}, {right, top}, {right, bottom}},
+  draw_polyline(screen,
+                {{left, top},
+                 {left + depth, top - depth},
+                 {right + depth, top - depth},
+                 {right + depth, bottom - depth},
+                 {right, bottom},
+                 {left, bottom},
+                 {left, top},
+                 {right, top},
+                 {right, bottom}},
                 Colour::black);
   draw_line(screen, {right, top}, {right + depth, top - depth}, Colour::black);
   for (const std::initializer_list<Point> glint :
@@ -143,7 +183,8 @@ Canvas draw_ice_cube_sprite() {
         std::initializer_list<Point>{{right - 3, bottom - 20}, {right - 8, bottom - 8}}}) {
     draw_polyline(screen, glint, Colour::grey);
   }
-  fill_ellipse(screen, (left + right) / 2 + 3, bottom + 2, 20, 2, checker(Colour::grey, Colour::cyan));
+  fill_ellipse(screen, (left + right) / 2 + 3, bottom + 2, 20, 2,
+               checker(Colour::grey, Colour::cyan));
   return cut(screen, cube_place);
 }
 

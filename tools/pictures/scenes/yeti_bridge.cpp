@@ -18,12 +18,13 @@ class Yeti {
     // Arms raised to bar the way, then legs, body and head, each outlined in black.
     furry_arm(-1);
     furry_arm(1);
-    for (const int side : {-1, 1}) blob(side * 10, -9, 8, 9, Colour::cyan);
+    for (const int side : {-1, 1}) blob(side * 10, -10, 8, 9, Colour::cyan);
     blob(0, -30, 19, 21, Colour::cyan);
     blob(0, -51, 12, 12, Colour::cyan);
     for (const int side : {-1, 1}) {
-      fill_ellipse(canvas_, x(side * 11), y(-2), size(8), size(3), Colour::black);
-      fill_ellipse(canvas_, x(side * 11), y(-3), size(7), size(2), Colour::magenta);
+      // Feet end on the feet row itself: the box that hides the yeti stops there.
+      fill_ellipse(canvas_, x(side * 11), feet_y_ - size(3), size(8), size(3), Colour::black);
+      fill_ellipse(canvas_, x(side * 11), feet_y_ - size(3) - 1, size(7), size(2), Colour::magenta);
     }
     // Shaggy belly fur.
     for (int i = -2; i <= 2; ++i) {
@@ -80,17 +81,33 @@ void draw_mountain_face(Canvas& canvas) {
   draw_cloud(canvas, 262, 14, 44);
   // The massif beyond the chasm: its snowfield lies behind everything the game animates.
   fill_polygon(canvas,
-               {{0, -1}, {30, 12}, {58, 30}, {84, 24}, {108, 8}, {150, -1}, {196, 14},
-                {236, 40}, {262, 30}, {300, 48}, {319, 42}, {319, 140}, {0, 140}},
+               {{0, -1},
+                {14, -1},
+                {34, 12},
+                {58, 30},
+                {84, 24},
+                {108, 8},
+                {150, -1},
+                {196, 14},
+                {236, 40},
+                {262, 30},
+                {300, 48},
+                {319, 42},
+                {319, 140},
+                {0, 140}},
                Colour::grey);
   // Ridges running down from the peaks, clear of the snowfield where the yeti stands.
-  draw_polyline(canvas, {{108, 8}, {96, 22}, {84, 30}, {70, 44}}, checker(Colour::magenta, Colour::grey), 2);
-  draw_polyline(canvas, {{150, 0}, {138, 10}, {124, 17}}, checker(Colour::magenta, Colour::grey), 2);
+  draw_polyline(canvas, {{108, 8}, {96, 22}, {84, 30}, {70, 44}},
+                checker(Colour::magenta, Colour::grey), 2);
+  draw_polyline(canvas, {{150, 0}, {138, 10}, {124, 17}}, checker(Colour::magenta, Colour::grey),
+                2);
   draw_polyline(canvas, {{30, 12}, {26, 30}, {14, 46}}, checker(Colour::magenta, Colour::grey), 2);
   fill_polygon(canvas, {{262, 30}, {276, 44}, {268, 56}, {262, 48}, {252, 60}, {248, 40}},
                checker(Colour::magenta, Colour::grey));
-  fill_polygon(canvas, {{300, 48}, {319, 42}, {319, 64}, {306, 60}}, checker(Colour::magenta, Colour::grey));
-  for (const int x : {246, 262, 280, 298, 314}) draw_fir_tree(canvas, x, 87 - (x % 4), 22 + (x % 7));
+  fill_polygon(canvas, {{300, 48}, {319, 42}, {319, 64}, {306, 60}},
+               checker(Colour::magenta, Colour::grey));
+  for (const int x : {246, 262, 280, 298, 314})
+    draw_fir_tree(canvas, x, 87 - (x % 4), 22 + (x % 7));
   for (const int x : {8, 24, 38}) draw_fir_tree(canvas, x, 86 - (x % 3), 20 + (x % 5));
   // The far wall of the chasm fades into darkness below the bridge.
   fill_rect(canvas, 0, 99, 319, 165, Paint(Colour::grey, Colour::magenta, 6));
@@ -121,8 +138,10 @@ void draw_bridge(Canvas& canvas) {
 
 void draw_cliffs(Canvas& canvas) {
   // The near ends of the crossing, rock under a cap of snow.
-  const std::initializer_list<Point> left{{0, 86}, {20, 88}, {26, 104}, {20, 128}, {28, 165}, {0, 165}};
-  const std::initializer_list<Point> right{{319, 86}, {296, 88}, {288, 106}, {296, 130}, {288, 165}, {319, 165}};
+  const std::initializer_list<Point> left{{0, 86},   {20, 88},  {26, 104},
+                                          {20, 128}, {28, 165}, {0, 165}};
+  const std::initializer_list<Point> right{{319, 86},  {296, 88},  {288, 106},
+                                           {296, 130}, {288, 165}, {319, 165}};
   for (const auto& rock : {left, right}) {
     fill_polygon(canvas, rock, checker(Colour::magenta, Colour::black));
     draw_polyline(canvas, rock, Colour::black, 2);
@@ -140,22 +159,25 @@ void draw_cliffs(Canvas& canvas) {
 }
 
 void draw_pie(Canvas& canvas) {
-  // Seen edge on as it flies: the crust round a cream filling.
+  // Seen edge on as it flies, crust round a cream filling; the game wipes its first column.
+  // clang-format off
   stamp(canvas, 1, 1,
-        {".00.",
+        {".000",
          "0220",
-         "2332",
-         "2332",
-         "2332",
-         "2332",
-         "2332",
-         "2332",
+         "0230",
+         "0230",
+         "0230",
+         "0230",
+         "0230",
+         "0230",
          "0220",
-         ".00."});
+         ".000"});
+  // clang-format on
 }
 
 void draw_small_yetis(Canvas& canvas) {
   Yeti(canvas, 195, 86, 0.42).draw();
+  // clang-format off
   stamp(canvas, 213, 68,
         {"0.000..0",
          "0101110.",
@@ -172,6 +194,8 @@ void draw_small_yetis(Canvas& canvas) {
          ".01.010.",
          ".01.010.",
          ".02.020."});
+  // clang-format on
+  // clang-format off
   stamp(canvas, 228, 80,
         {"0.00.0",
          "012210",
@@ -181,6 +205,7 @@ void draw_small_yetis(Canvas& canvas) {
          ".0110.",
          ".0..0.",
          ".2..2."});
+  // clang-format on
 }
 
 }  // namespace
