@@ -1,0 +1,759 @@
+// The real binary in a real window: an Xvfb server of its own, OpenAL Soft's null back end,
+// and the window inspected and driven through Xlib as a player's desktop would.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace real_window {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int screen_width = 320;
+constexpr int screen_height = 200;
+// The title prints on text row 23 once its tune has played; the picture above stays put.
+constexpr int title_text_top = 22 * 8;
+constexpr int server_width = 1024;
+constexpr int server_height = 768;
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+// The place of pixel (x, y) in rows of `width` pixels.
+std::size_t pixel_index(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
+constexpr Rgb box_button_face{212, 208, 200};
+
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// A child process with its stderr in a file, killed if the test leaves it running.
+class Child {
+ public:
+  Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+        const fs::path& stderr_file)
+      : stderr_file_{stderr_file} {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  bool running() {
+    if (pid_ <= 0 || exit_code_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  // The exit code (128 + the signal for a killed process), or nothing if still running.
+  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout) {
+    wait_until([&] { return !running(); }, timeout);
+    return exit_code_;
+  }
+  void terminate() {
+    if (running()) kill(pid_, SIGTERM);
+  }
+  std::string error_output() const {
+    std::ifstream file{stderr_file_};
+    return {std::istreambuf_iterator<char>{file}, {}};
+  }
+
+ private:
+  fs::path stderr_file_;
+  pid_t pid_ = -1;
+  std::optional<int> exit_code_;
+};
+
+std::vector<std::string> environment_with(const std::optional<std::string>& display) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text{*variable};
+    if (text.starts_with("DISPLAY=") || text.starts_with("ALSOFT_DRIVERS=")) continue;
+    environment.push_back(text);
+  }
+  environment.emplace_back("ALSOFT_DRIVERS=null");
+  if (display) environment.push_back("DISPLAY=" + *display);
+  return environment;
+}
+
+int ignore_x_errors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// An Xvfb server on the first free display number.
+class XServer {
+ public:
+  XServer() {
+    for (int number = 97; number < 160 && !display_; ++number) {
+      if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+      const std::string name = ":" + std::to_string(number);
+      auto server = std::make_unique<Child>(
+          std::vector<std::string>{
+              "Xvfb", name, "-screen", "0",
+              std::to_string(server_width) + "x" + std::to_string(server_height) + "x24",
+              "-nolisten", "tcp"},
+          environment_with(std::nullopt), fs::temp_directory_path() / ("xvfb" + name.substr(1)));
+      const bool answers = wait_until(
+          [&] {
+            if (!server->running()) return true;
+            Display* probe = XOpenDisplay(name.c_str());
+            if (probe == nullptr) return false;
+            XCloseDisplay(probe);
+            return true;
+          },
+          10s);
+      if (answers && server->running()) {
+        server_ = std::move(server);
+        display_ = name;
+      }
+    }
+  }
+  ~XServer() {
+    if (server_) {
+      server_->terminate();
+      server_->wait_for_exit(5s);
+    }
+  }
+  const std::optional<std::string>& display() const { return display_; }
+
+ private:
+  std::unique_ptr<Child> server_;
+  std::optional<std::string> display_;
+};
+
+struct Geometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Geometry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Geometry& geometry) {
+  return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+" << geometry.y;
+}
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+  const Rgb& at(int x, int y) const { return pixels[pixel_index(x, y, width)]; }
+};
+
+// The 320 x 200 colour indices the title screen starts with: the intro picture file drawn at
+// (0, 0) on a black screen. Nothing when the build left no picture to compare against.
+std::optional<std::vector<std::uint8_t>> title_screen_from(const fs::path& picture_file) {
+  std::ifstream file{picture_file, std::ios::binary};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{file}, {}};
+  if (bytes.size() < 4) return std::nullopt;
+  const int width = (bytes[0] | (bytes[1] << 8)) / 2;
+  const int height = bytes[2] | (bytes[3] << 8);
+  if (width == 0 || height == 0 || width > screen_width || height > screen_height) {
+    return std::nullopt;
+  }
+  const int bytes_per_row = (width + 3) / 4;
+  std::vector<std::uint8_t> screen(pixel_index(0, screen_height, screen_width), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = 4 + pixel_index(x / 4, y, bytes_per_row);
+      const int byte = at < bytes.size() ? bytes[at] : 0;
+      screen[pixel_index(x, y, screen_width)] =
+          static_cast<std::uint8_t>((byte >> (6 - 2 * (x % 4))) & 3);
+    }
+  }
+  return screen;
+}
+
+// One connection to the test's X server, and the adventure's window on it.
+class Desktop {
+ public:
+  explicit Desktop(const std::string& display_name) : display_{XOpenDisplay(display_name.c_str())} {
+    XSetErrorHandler(ignore_x_errors);
+  }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+  ~Desktop() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+
+  bool connected() const { return display_ != nullptr; }
+
+  // The first viewable top-level window with a title.
+  std::optional<Window> find_window(std::chrono::milliseconds timeout) {
+    std::optional<Window> found;
+    wait_until(
+        [&] {
+          found = titled_window();
+          return found.has_value();
+        },
+        timeout);
+    return found;
+  }
+
+  // True once the last test's window has gone with its process.
+  bool wait_for_no_window() {
+    return wait_until([&] { return !titled_window(); }, 5s);
+  }
+
+  std::optional<Window> titled_window() {
+    std::optional<Window> found;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+      return std::nullopt;
+    }
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable && !title(children[i]).empty()) {
+        found = children[i];
+      }
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+  }
+
+  std::string title(Window window) {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
+      text = name;
+      XFree(name);
+    }
+    return text;
+  }
+
+  Geometry geometry(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    return {attributes.x, attributes.y, attributes.width, attributes.height};
+  }
+
+  void place(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XFlush(display_);
+  }
+
+  bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
+    return wait_until([&] { return wanted(geometry(window)); }, 10s);
+  }
+
+  Screenshot screenshot(Window window) {
+    const Geometry size = geometry(window);
+    Screenshot shot{size.width, size.height, {}};
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned int>(size.width),
+                              static_cast<unsigned int>(size.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    shot.pixels.reserve(pixel_index(0, size.height, size.width));
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        shot.pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                               channel(pixel, image->blue_mask)});
+      }
+    }
+    XDestroyImage(image);
+    return shot;
+  }
+
+  void press_key(Window window, KeySym key, unsigned int modifiers = 0) {
+    XKeyEvent event{};
+    event.display = display_;
+    event.window = window;
+    event.root = DefaultRootWindow(display_);
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.keycode = XKeysymToKeycode(display_, key);
+    event.state = modifiers;
+    event.type = KeyPress;
+    XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+    event.type = KeyRelease;
+    XSendEvent(display_, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display_);
+  }
+
+  void type(Window window, const std::string& keys) {
+    for (const char key : keys) {
+      press_key(window, key == '\r' ? XK_Return : static_cast<KeySym>(key));
+    }
+  }
+
+  void click(Window window, int x, int y) {
+    XButtonEvent event{};
+    event.display = display_;
+    event.window = window;
+    event.root = DefaultRootWindow(display_);
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.x = x;
+    event.y = y;
+    event.button = Button1;
+    event.type = ButtonPress;
+    XSendEvent(display_, window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
+    event.type = ButtonRelease;
+    event.state = Button1Mask;
+    XSendEvent(display_, window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display_);
+  }
+
+  // What the window manager's close button sends.
+  void ask_to_close(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+ private:
+  static std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1U) == 0) ++shift;
+    return static_cast<std::uint8_t>((pixel & mask) >> shift);
+  }
+
+  Display* display_;
+};
+
+// Compares a screenshot with a 320 x 200 screen of colour indices shown in `picture` (window
+// pixels, scaled by the nearest pixel), black elsewhere; screen rows from `rows` on are left
+// out. Returns a description of the differences, or nothing when they agree.
+std::optional<std::string> screen_difference(const Screenshot& shot,
+                                             const std::vector<std::uint8_t>& screen,
+                                             Geometry picture, int rows = screen_height) {
+  if (shot.pixels.empty()) return "no screenshot of the window";
+  int differences = 0;
+  std::ostringstream first;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool inside = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
+                          y < picture.y + picture.height;
+      Rgb expected = palette[0];
+      if (inside) {
+        // Pixel centres: no centre ever falls on a texel's edge at the sizes tested.
+        const int source_x = (2 * (x - picture.x) + 1) * screen_width / (2 * picture.width);
+        const int source_y = (2 * (y - picture.y) + 1) * screen_height / (2 * picture.height);
+        if (source_y >= rows) continue;
+        expected = palette[screen[pixel_index(source_x, source_y, screen_width)]];
+      }
+      if (shot.at(x, y) == expected) continue;
+      if (differences++ == 0) {
+        const Rgb& got = shot.at(x, y);
+        first << "at (" << x << ", " << y << ") got " << int{got[0]} << "," << int{got[1]} << ","
+              << int{got[2]} << " expected " << int{expected[0]} << "," << int{expected[1]} << ","
+              << int{expected[2]};
+      }
+    }
+  }
+  if (differences == 0) return std::nullopt;
+  return std::to_string(differences) + " pixels differ, first " + first.str();
+}
+
+// Why a 640 x 400 screenshot is not a 320 x 200 four-colour screen at twice its size, if it
+// is not.
+std::optional<std::string> twice_size_fault(const Screenshot& shot) {
+  if (shot.width != 2 * screen_width || shot.height != 2 * screen_height) {
+    return "the screenshot is " + std::to_string(shot.width) + " x " + std::to_string(shot.height);
+  }
+  for (int y = 0; y < shot.height; y += 2) {
+    for (int x = 0; x < shot.width; x += 2) {
+      const Rgb& colour = shot.at(x, y);
+      const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      if (std::find(palette.begin(), palette.end(), colour) == palette.end()) {
+        return "a colour outside the four at " + where;
+      }
+      if (shot.at(x + 1, y) != colour || shot.at(x, y + 1) != colour ||
+          shot.at(x + 1, y + 1) != colour) {
+        return "the 2 x 2 block at " + where + " is not one colour";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The colour indices of a screenshot that has no twice_size_fault.
+std::vector<std::uint8_t> screen_shown_at_twice_size(const Screenshot& shot) {
+  std::vector<std::uint8_t> screen;
+  for (int y = 0; y < screen_height; ++y) {
+    for (int x = 0; x < screen_width; ++x) {
+      const auto colour = std::find(palette.begin(), palette.end(), shot.at(2 * x, 2 * y));
+      screen.push_back(static_cast<std::uint8_t>(colour - palette.begin()));
+    }
+  }
+  return screen;
+}
+
+class RealWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = std::make_unique<XServer>(); }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(server_->display()) << "Xvfb did not start";
+    desktop_ = std::make_unique<Desktop>(*server_->display());
+    ASSERT_TRUE(desktop_->connected());
+    ASSERT_TRUE(desktop_->wait_for_no_window()) << "the last test's window is still there";
+  }
+
+  std::unique_ptr<Child> start(const fs::path& binary = ADVENTURE_BINARY) {
+    auto child = std::make_unique<Child>(std::vector<std::string>{binary.string()},
+                                         environment_with(server_->display()), stderr_file());
+    EXPECT_TRUE(child->started());
+    return child;
+  }
+
+  // The adventure's window, placed at the top left corner of the screen as a window manager
+  // would place it: without one, it would hang over the edge, and only a window wholly on the
+  // screen can be photographed.
+  Window window_of(Child& child) {
+    const auto window = desktop_->find_window(10s);
+    EXPECT_TRUE(window) << "no window; stderr: " << child.error_output();
+    if (!window) return 0;
+    desktop_->place(*window, 0, 0);
+    EXPECT_TRUE(desktop_->wait_for_geometry(
+        *window, [](const Geometry& g) { return g.x == 0 && g.y == 0; }));
+    return *window;
+  }
+
+  // The title screen that the build's intro picture gives, or nothing without one.
+  static std::optional<std::vector<std::uint8_t>> expected_title_screen() {
+    return title_screen_from(fs::path{ADVENTURE_BINARY}.parent_path() / "intro.cga");
+  }
+
+  // Waits until the window shows `screen` in `picture`; returns the last difference.
+  std::optional<std::string> wait_for_screen(Window window, const std::vector<std::uint8_t>& screen,
+                                             Geometry picture, int rows = screen_height) {
+    std::optional<std::string> difference;
+    wait_until(
+        [&] {
+          difference = screen_difference(desktop_->screenshot(window), screen, picture, rows);
+          return !difference;
+        },
+        10s);
+    return difference;
+  }
+
+  // Waits until the title screen is complete: its credit line, printed on text row 23 once
+  // the tune has played, shows on window rows 352 to 367 of the 640 x 400 window. Returns the
+  // last screenshot.
+  Screenshot wait_for_credit_line(Window window) {
+    Screenshot shot;
+    const bool shown = wait_until(
+        [&] {
+          shot = desktop_->screenshot(window);
+          for (int y = 2 * title_text_top; y < 2 * (title_text_top + 8) && y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+              if (shot.at(x, y) == palette[3]) return true;
+            }
+          }
+          return false;
+        },
+        20s);
+    EXPECT_TRUE(shown) << "no credit line on text row 23";
+    return shot;
+  }
+
+  static fs::path stderr_file() {
+    return fs::temp_directory_path() /
+           ("adventure_window_test_" + std::to_string(getpid()) + ".stderr");
+  }
+
+  static std::unique_ptr<XServer> server_;
+  std::unique_ptr<Desktop> desktop_;
+};
+
+std::unique_ptr<XServer> RealWindowTest::server_;
+
+TEST_F(RealWindowTest, OpensAnUntitled640x400WindowShowingTheScreenAtTwiceItsSize) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  EXPECT_EQ(desktop_->title(window), "Untitled");
+  EXPECT_EQ(desktop_->geometry(window).width, 640);
+  EXPECT_EQ(desktop_->geometry(window).height, 400);
+
+  // The credit line where text row 23 belongs shows the frame the right way up; the picture
+  // above it is the intro picture file, pixel for pixel.
+  const Screenshot shot = wait_for_credit_line(window);
+  EXPECT_EQ(twice_size_fault(shot), std::nullopt);
+  const auto title = expected_title_screen();
+  ASSERT_TRUE(title) << "no intro picture beside the binary to compare the window with";
+  EXPECT_EQ(screen_difference(shot, *title, {0, 0, 640, 400}, title_text_top), std::nullopt);
+}
+
+TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWindowAgain) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  const Geometry windowed = desktop_->geometry(window);
+  const Screenshot twice_size = wait_for_credit_line(window);
+  ASSERT_EQ(twice_size_fault(twice_size), std::nullopt);
+  const std::vector<std::uint8_t> title = screen_shown_at_twice_size(twice_size);
+
+  const auto covers_the_server = [](const Geometry& g) {
+    return g == Geometry{0, 0, server_width, server_height};
+  };
+  desktop_->press_key(window, XK_Return, Mod1Mask);
+  ASSERT_TRUE(desktop_->wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
+  EXPECT_EQ(wait_for_screen(window, title, {0, 0, server_width, server_height}), std::nullopt)
+      << "stretched over the whole screen";
+
+  desktop_->press_key(window, XK_Return, Mod1Mask);
+  // 1024 x 768 holds the 8:5 picture as 1024 x 640, with bars of 64 rows above and below.
+  EXPECT_EQ(wait_for_screen(window, title, {0, 64, server_width, 640}), std::nullopt)
+      << "shape kept";
+  EXPECT_TRUE(covers_the_server(desktop_->geometry(window)));
+
+  desktop_->press_key(window, XK_Return, Mod1Mask);
+  EXPECT_TRUE(desktop_->wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
+      << desktop_->geometry(window) << " instead of " << windowed;
+  EXPECT_EQ(wait_for_screen(window, title, {0, 0, 640, 400}), std::nullopt);
+  EXPECT_TRUE(adventure->running()) << "Alt+Enter is the window's own, not a key for the game";
+}
+
+TEST_F(RealWindowTest, KeysTypedInTheWindowPlayTheGameToFullScreenAndQuit) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  // Title, scroll and instructions each take a key; Y at the question asks for full screen.
+  desktop_->type(window, "   y");
+  EXPECT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+    return g.width == server_width && g.height == server_height;
+  })) << desktop_->geometry(window);
+
+  desktop_->type(window, "quit\r");
+  // The closing prompt drops keys typed before it, so keep pressing until it has seen one.
+  EXPECT_TRUE(wait_until(
+      [&] {
+        desktop_->press_key(window, XK_space);
+        return !adventure->running();
+      },
+      10s));
+  EXPECT_EQ(adventure->wait_for_exit(1s), 0) << adventure->error_output();
+}
+
+TEST_F(RealWindowTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  desktop_->ask_to_close(window);
+  EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
+}
+
+TEST_F(RealWindowTest, CtrlCInTheWindowEndsTheProgramWithCodeZero) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  desktop_->press_key(window, XK_c, ControlMask);
+  EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
+}
+
+struct NoDisplayCase {
+  const char* name;
+  std::optional<std::string> display;
+};
+
+class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplayTest, EndsWithCodeOneAndSaysWhy) {
+  Child adventure{
+      {ADVENTURE_BINARY},
+      environment_with(GetParam().display),
+      fs::temp_directory_path() / ("adventure_no_display_" + std::to_string(getpid()) + ".stderr")};
+  ASSERT_TRUE(adventure.started());
+  EXPECT_EQ(adventure.wait_for_exit(10s), 1);
+  EXPECT_NE(adventure.error_output().find("cannot open the display"), std::string::npos)
+      << adventure.error_output();
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, NoDisplayTest,
+                         testing::Values(NoDisplayCase{"DisplayUnset", std::nullopt},
+                                         NoDisplayCase{"NoServerThere", ":159"}),
+                         [](const testing::TestParamInfo<NoDisplayCase>& param) {
+                           return std::string{param.param.name};
+                         });
+
+// The binary alone in a folder where "intro.cga" is a folder: opening the title picture fails
+// at once with "Permission denied", and the error box waits in the window.
+class ErrorBoxTest : public RealWindowTest {
+ protected:
+  void SetUp() override {
+    RealWindowTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("adventure_error_box_" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "intro.cga");
+    fs::copy_file(ADVENTURE_BINARY, folder_ / "adventure");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::unique_ptr<Child> start_with_failing_picture() { return start(folder_ / "adventure"); }
+
+  static int error_count(const std::string& output) {
+    int count = 0;
+    for (auto at = output.find("Unhandled Error #"); at != std::string::npos;
+         at = output.find("Unhandled Error #", at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
+  // The centres of the box's buttons, Yes then No, found by their face colour.
+  std::optional<std::pair<Geometry, Geometry>> find_buttons(Window window) {
+    std::optional<std::pair<Geometry, Geometry>> buttons;
+    wait_until(
+        [&] {
+          const Screenshot shot = desktop_->screenshot(window);
+          std::vector<int> columns;
+          int top = shot.height;
+          int bottom = -1;
+          for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+              if (shot.at(x, y) != box_button_face) continue;
+              columns.push_back(x);
+              top = std::min(top, y);
+              bottom = std::max(bottom, y);
+            }
+          }
+          if (columns.empty()) return false;
+          std::sort(columns.begin(), columns.end());
+          const auto gap = std::adjacent_find(columns.begin(), columns.end(),
+                                              [](int a, int b) { return b - a > 1; });
+          if (gap == columns.end()) return false;
+          const int middle = (top + bottom) / 2;
+          buttons = std::pair{Geometry{(columns.front() + *gap) / 2, middle, 0, 0},
+                              Geometry{(*(gap + 1) + columns.back()) / 2, middle, 0, 0}};
+          return true;
+        },
+        10s);
+    return buttons;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ErrorBoxTest, TheBoxShowsTheErrorAndItsMessageGoesToStderr) {
+  auto adventure = start_with_failing_picture();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  ASSERT_TRUE(find_buttons(window)) << "no Yes and No buttons in the window";
+  const std::string output = adventure->error_output();
+  EXPECT_NE(output.find("Unhandled Error #70"), std::string::npos) << output;
+  EXPECT_NE(output.find("Permission denied"), std::string::npos) << output;
+  EXPECT_NE(output.find("Continue?"), std::string::npos) << output;
+  // Keys other than Y and N belong to the box while it shows and answer nothing.
+  desktop_->type(window, "x\r");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(error_count(adventure->error_output()), 1);
+  EXPECT_TRUE(adventure->running());
+}
+
+struct AnswerCase {
+  const char* name;
+  bool go_on;
+  bool by_mouse;
+};
+
+class ErrorBoxAnswerTest : public ErrorBoxTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero) {
+  const AnswerCase& answer = GetParam();
+  auto adventure = start_with_failing_picture();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  const auto buttons = find_buttons(window);
+  ASSERT_TRUE(buttons) << "no Yes and No buttons in the window";
+  ASSERT_EQ(error_count(adventure->error_output()), 1);
+
+  if (answer.by_mouse) {
+    const Geometry& button = answer.go_on ? buttons->first : buttons->second;
+    desktop_->click(window, button.x, button.y);
+  } else {
+    desktop_->type(window, answer.go_on ? "y" : "n");
+  }
+
+  if (answer.go_on) {
+    // The picture's file never opened, so the next step's read fails and asks again.
+    EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+        << adventure->error_output();
+    EXPECT_TRUE(adventure->running());
+    // Closing the window answers the waiting box No.
+    desktop_->ask_to_close(window);
+  }
+  EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
+  if (!answer.go_on) {
+    EXPECT_EQ(error_count(adventure->error_output()), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealWindow, ErrorBoxAnswerTest,
+    testing::Values(AnswerCase{"YKey", true, false}, AnswerCase{"NKey", false, false},
+                    AnswerCase{"YesButton", true, true}, AnswerCase{"NoButton", false, true}),
+    [](const testing::TestParamInfo<AnswerCase>& param) { return std::string{param.param.name}; });
+
+}  // namespace
+}  // namespace real_window
