@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "platform/font.h"
 
@@ -53,26 +54,26 @@ ErrorBox::ErrorBox(const std::string& message, int window_width, int window_heig
 
   int content_width = std::max(text_width(title), 2 * button_width + button_gap);
   for (const std::string& line : lines) content_width = std::max(content_width, text_width(line));
-  unit_width_ = content_width + 2 * padding;
+  const int unit_width = content_width + 2 * padding;
   const int body_top = title_height + padding;
   const int buttons_top = body_top + static_cast<int>(lines.size()) * line_height + padding;
   const int unit_height = buttons_top + button_height + padding;
 
-  area_.width = unit_width_ * scale_;
+  area_.width = unit_width * scale_;
   area_.height = unit_height * scale_;
   area_.x = std::max(0, (window_width - area_.width) / 2);
   area_.y = std::max(0, (window_height - area_.height) / 2);
   pixels_.assign(static_cast<std::size_t>(area_.width * area_.height) * 3, 0);
 
-  fill({0, 0, unit_width_, unit_height}, black);
-  fill({1, 1, unit_width_ - 2, unit_height - 2}, white);
-  fill({1, 1, unit_width_ - 2, title_height - 1}, title_blue);
+  fill({0, 0, unit_width, unit_height}, black);
+  fill({1, 1, unit_width - 2, unit_height - 2}, white);
+  fill({1, 1, unit_width - 2, title_height - 1}, title_blue);
   write(title, padding, (title_height - glyph_size) / 2, white);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     write(lines[i], padding, body_top + static_cast<int>(i) * line_height, black);
   }
 
-  const int buttons_left = (unit_width_ - (2 * button_width + button_gap)) / 2;
+  const int buttons_left = (unit_width - (2 * button_width + button_gap)) / 2;
   yes_button_ = {buttons_left, buttons_top, button_width, button_height};
   no_button_ = {buttons_left + button_width + button_gap, buttons_top, button_width, button_height};
   for (const auto& [button, label] : {std::pair{yes_button_, "Yes"}, std::pair{no_button_, "No"}}) {
@@ -85,9 +86,9 @@ ErrorBox::ErrorBox(const std::string& message, int window_width, int window_heig
 }
 
 BoxButton ErrorBox::button_at(int x, int y) const {
+  if (!area_.contains(x, y)) return BoxButton::none;
   const int unit_x = (x - area_.x) / scale_;
   const int unit_y = (y - area_.y) / scale_;
-  if (x < area_.x || y < area_.y) return BoxButton::none;
   if (yes_button_.contains(unit_x, unit_y)) return BoxButton::yes;
   if (no_button_.contains(unit_x, unit_y)) return BoxButton::no;
   return BoxButton::none;

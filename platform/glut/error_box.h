@@ -32,7 +32,6 @@ class ErrorBox {
   void write(const std::string& line, int unit_x, int unit_y, const Colour& colour);
 
   int scale_ = 1;
-  int unit_width_ = 0;
   PixelRect area_;
   PixelRect yes_button_;
   PixelRect no_button_;

@@ -35,6 +35,8 @@ void report_failures_as(const char* what_failed) {
   glutInitErrorFuncUcall(fail, const_cast<char*>(what_failed));
 }
 
+// The window and its callbacks. Main thread only: every method but the constructor runs
+// inside glutMainLoop, and none blocks.
 class GlutWindow {
  public:
   GlutWindow(WindowLink& link, KeyBuffer& keys)

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -67,12 +68,14 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 // A child process with its stderr in a file, killed if the test leaves it running.
 class Child {
  public:
+  // `handed_down`, if given, becomes the child's file descriptor 3.
   Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-        const fs::path& stderr_file)
+        const fs::path& stderr_file, std::optional<int> handed_down = std::nullopt)
       : stderr_file_{stderr_file} {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (handed_down) posix_spawn_file_actions_adddup2(&actions, *handed_down, 3);
     posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     std::vector<char*> argv;
@@ -94,7 +97,6 @@ class Child {
   }
 
   bool started() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
   bool running() {
     if (pid_ <= 0 || exit_code_) return false;
     int status = 0;
@@ -137,43 +139,41 @@ int ignore_x_errors(Display*, XErrorEvent*) {
   return 0;
 }
 
-// An Xvfb server on the first free display number.
+// An Xvfb server on a display number it picks itself, so that servers started meanwhile by
+// other tests never collide with it.
 class XServer {
  public:
-  XServer() {
-    for (int number = 97; number < 160 && !display_; ++number) {
-      if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-      const std::string name = ":" + std::to_string(number);
-      auto server = std::make_unique<Child>(
-          std::vector<std::string>{
-              "Xvfb", name, "-screen", "0",
-              std::to_string(server_width) + "x" + std::to_string(server_height) + "x24",
-              "-nolisten", "tcp"},
-          environment_with(std::nullopt), fs::temp_directory_path() / ("xvfb" + name.substr(1)));
-      const bool answers = wait_until(
-          [&] {
-            if (!server->running()) return true;
-            Display* probe = XOpenDisplay(name.c_str());
-            if (probe == nullptr) return false;
-            XCloseDisplay(probe);
-            return true;
-          },
-          10s);
-      if (answers && server->running()) {
-        server_ = std::move(server);
-        display_ = name;
-      }
+  XServer() : log_{fs::temp_directory_path() / ("window_test_xvfb_" + std::to_string(getpid()))} {
+    std::array<int, 2> pipe_ends{};
+    if (pipe2(pipe_ends.data(), O_CLOEXEC) != 0) return;
+    server_ =
+        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                                         std::to_string(server_width) + "x" +
+                                                             std::to_string(server_height) + "x24",
+                                                         "-nolisten", "tcp"},
+                                environment_with(std::nullopt), log_, pipe_ends[1]);
+    close(pipe_ends[1]);
+    // Xvfb writes its display number once it takes connections.
+    pollfd ready{pipe_ends[0], POLLIN, 0};
+    std::string number;
+    char digit = 0;
+    while (poll(&ready, 1, 10000) == 1 && read(pipe_ends[0], &digit, 1) == 1 && digit != '\n') {
+      number += digit;
     }
+    close(pipe_ends[0]);
+    if (!number.empty() && server_->running()) display_ = ":" + number;
   }
   ~XServer() {
     if (server_) {
       server_->terminate();
       server_->wait_for_exit(5s);
     }
+    fs::remove(log_);
   }
   const std::optional<std::string>& display() const { return display_; }
 
  private:
+  fs::path log_;
   std::unique_ptr<Child> server_;
   std::optional<std::string> display_;
 };
@@ -450,7 +450,10 @@ std::vector<std::uint8_t> screen_shown_at_twice_size(const Screenshot& shot) {
 class RealWindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { server_ = std::make_unique<XServer>(); }
-  static void TearDownTestSuite() { server_.reset(); }
+  static void TearDownTestSuite() {
+    server_.reset();
+    fs::remove(stderr_file());
+  }
 
   void SetUp() override {
     ASSERT_TRUE(server_->display()) << "Xvfb did not start";
@@ -620,14 +623,14 @@ struct NoDisplayCase {
 class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplayTest, EndsWithCodeOneAndSaysWhy) {
-  Child adventure{
-      {ADVENTURE_BINARY},
-      environment_with(GetParam().display),
-      fs::temp_directory_path() / ("adventure_no_display_" + std::to_string(getpid()) + ".stderr")};
+  const fs::path error_file =
+      fs::temp_directory_path() / ("adventure_no_display_" + std::to_string(getpid()) + ".stderr");
+  Child adventure{{ADVENTURE_BINARY}, environment_with(GetParam().display), error_file};
   ASSERT_TRUE(adventure.started());
   EXPECT_EQ(adventure.wait_for_exit(10s), 1);
-  EXPECT_NE(adventure.error_output().find("cannot open the display"), std::string::npos)
-      << adventure.error_output();
+  const std::string output = adventure.error_output();
+  EXPECT_NE(output.find("cannot open the display"), std::string::npos) << output;
+  fs::remove(error_file);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealWindow, NoDisplayTest,
