@@ -16,16 +16,6 @@ void say_over_fallback(Game& game, std::initializer_list<Text> lines) {
   game.say_at_row_22(lines);
 }
 
-// The second list runs after the first one and has no fallback of its own.
-void answer_second(const CommandTable& commands, const Text& command) {
-  for (const CommandRow& row : commands) {
-    if (row.command == command) {
-      row.answer();
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 void enter_bird_and_plant(Game& game) {
@@ -76,7 +66,8 @@ void enter_bird_and_plant(Game& game) {
     game.take_command();
     game.apply_alias("USE FEATHER ", "GIVE FEATHER ");
     game.answer(commands, "THAT DOES NOT COMPUTE");
-    answer_second(second_commands, s.player_command);
+    // The second list has no fallback of its own.
+    game.run_first_match(second_commands);
     game.end_turn_prompt();
   }
 }

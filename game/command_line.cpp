@@ -11,7 +11,9 @@ const Text backspace{"\b"};
 const Text blank{" "};
 const Text three_blanks{"   "};
 
-Text& cell(GameState& s, float index) { return s.input_cells[static_cast<std::size_t>(index)]; }
+Text& cell(GameState& s, float index) {
+  return s.input_cells[static_cast<std::size_t>(index)];
+}
 
 }  // namespace
 

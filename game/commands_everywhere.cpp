@@ -76,4 +76,3 @@ void serve_commands_everywhere(Game& game) {
 }
 
 }  // namespace game
-

@@ -15,11 +15,19 @@ void load_picture(Game& game, platform::PictureBuffer& buffer) {
 
 }  // namespace
 
-void Game::move_to(Target target) { throw Move{target}; }
+void Game::move_to(Target target) {
+  throw Move{target};
+}
 
-void Game::load_sprite_picture() { load_picture(*this, state.sprite_picture); }
-void Game::load_full_picture() { load_picture(*this, state.full_picture); }
-void Game::load_room_picture() { load_picture(*this, state.room_picture); }
+void Game::load_sprite_picture() {
+  load_picture(*this, state.sprite_picture);
+}
+void Game::load_full_picture() {
+  load_picture(*this, state.full_picture);
+}
+void Game::load_room_picture() {
+  load_picture(*this, state.room_picture);
+}
 
 void Game::show_room_picture(const Text& name) {
   state.picture_name = name;
@@ -27,7 +35,9 @@ void Game::show_room_picture(const Text& name) {
   rt.draw_picture(0, 0, state.room_picture);
 }
 
-void Game::clear_text_area() { rt.fill_box(0, 165, 320, 200, 0); }
+void Game::clear_text_area() {
+  rt.fill_box(0, 165, 320, 200, 0);
+}
 
 void Game::wait_for_key() {
   while (rt.read_key().empty()) {
@@ -46,12 +56,15 @@ void Game::end_turn_prompt() {
 
 void Game::pause(float seconds) {
   state.pause_start = rt.read_timer_seconds();
-  for (;;) {
-    float elapsed = rt.read_timer_seconds() - state.pause_start;
-    // The time of day starts again at midnight; a pause across it still lasts its length.
-    if (elapsed < 0) elapsed += 86400.0F;
-    if (elapsed >= seconds) return;
+  while (seconds_since(state.pause_start) < seconds) {
   }
+}
+
+float Game::seconds_since(float start) {
+  float elapsed = rt.read_timer_seconds() - start;
+  // The time of day starts again at midnight; a wait across it still lasts its length.
+  if (elapsed < 0) elapsed += 86400.0F;
+  return elapsed;
 }
 
 void Game::take_command() {
@@ -65,15 +78,18 @@ void Game::apply_alias(const Text& from, const Text& to) {
   if (state.player_command == from) state.player_command = to;
 }
 
-bool Game::answer(const CommandTable& commands, const Text& fallback) {
+bool Game::run_first_match(const CommandTable& commands) {
   for (const CommandRow& row : commands) {
     if (row.command == state.player_command) {
       row.answer();
       return true;
     }
   }
-  rt.print_text(fallback);
   return false;
+}
+
+void Game::answer(const CommandTable& commands, const Text& fallback) {
+  if (!run_first_match(commands)) rt.print_text(fallback);
 }
 
 void Game::say(std::initializer_list<Text> lines) {

@@ -67,6 +67,8 @@ class Game {
   void end_turn_prompt();
   // Reads the time of day until `seconds` have passed since `pause_start` (set here).
   void pause(float seconds);
+  // Reads the time of day: the seconds since `start`, also across midnight.
+  float seconds_since(float start);
 
   // The command line: the typed cells on row 22, ended by Enter.
   void read_command_line();
@@ -76,9 +78,10 @@ class Game {
   void take_command();
   // Replaces `player_command` when it equals `from`.
   void apply_alias(const Text& from, const Text& to);
-  // Runs the first row whose command equals `player_command`; else prints `fallback`.
-  // Returns whether a row matched.
-  bool answer(const CommandTable& commands, const Text& fallback);
+  // Runs the first row whose command equals `player_command`; returns whether one matched.
+  bool run_first_match(const CommandTable& commands);
+  // `run_first_match`, and `fallback` printed when nothing matched.
+  void answer(const CommandTable& commands, const Text& fallback);
 
   // Prints each line from the cursor, each ending its line.
   void say(std::initializer_list<Text> lines);

@@ -8,7 +8,10 @@ void enter_house(Game& game) {
   game.show_room_picture("1");
   game.clear_text_area();
   const CommandTable commands{
-      {"LOOK ", [&] { game.say({"THIS IS YOUR HOUSE. YOU SEE A CLOSET,", "BED AND DOOR."}); }},
+      {"LOOK ",
+       [&] {
+         game.say({"THIS IS YOUR HOUSE. YOU SEE A CLOSET,", "BED AND DOOR."});
+       }},
       {"LOOK CLOSET ", [&] { game.say({"IT'S A CLOSET."}); }},
       {"OPEN CLOSET ",
        [&] {
@@ -20,7 +23,10 @@ void enter_house(Game& game) {
            s.has_bung = 1;
          }
        }},
-      {"LOOK BED ", [&] { game.say({"IT'S A BED. YOUR PILLOW IS ON TOP OF", "THE BED."}); }},
+      {"LOOK BED ",
+       [&] {
+         game.say({"IT'S A BED. YOUR PILLOW IS ON TOP OF", "THE BED."});
+       }},
       {"GET PILLOW ", [&] { game.say({"YOU DON'T NEED THE PILLOW."}); }},
       {"LOOK PILLOW ",
        [&] {

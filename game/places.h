@@ -23,6 +23,9 @@ namespace game {
 [[noreturn]] void tomb_screen(Game& game);
 [[noreturn]] void victory_screen(Game& game);
 
+// The wizard's cavern with the wizard in it, as its entry and the victory screen draw it.
+void show_wizards_cavern(Game& game);
+
 // The event handlers.
 void show_inventory(Game& game);
 void timed_scene_tick(Game& game);

@@ -1,12 +1,9 @@
 #include "game/places.h"
+#include "game/shade_bars.h"
 #include "game/tunes.h"
 
 namespace game {
 namespace {
-
-const Text full_block(40, '\xdb');
-const Text medium_shade(40, '\xb1');
-const Text light_shade(40, '\xb0');
 
 void title_screen(Game& game) {
   game.state.picture_name = "intro";
@@ -28,12 +25,12 @@ void scroll_screen(Game& game) {
 
 void instructions_screen(Game& game) {
   game.rt.clear_screen();
-  game.say({full_block, medium_shade, light_shade, "", "            INSTRUCTIONS", "",
+  game.say({full_block_bar, medium_shade_bar, light_shade_bar, "", "            INSTRUCTIONS", "",
             "Type North, South, East or West to Move.", "Use words like GET, THROW, OPEN, EAT,",
             "USE, or other action words to interact", "with the world. ",
             "Press F1 for a list of your inventory.", "Type QUIT to end the game.",
-            "Enjoy yourself and try to beat the EVIL", "WIZARD.", "", light_shade, medium_shade,
-            full_block});
+            "Enjoy yourself and try to beat the EVIL", "WIZARD.", "", light_shade_bar,
+            medium_shade_bar, full_block_bar});
   game.pause(2);
   game.rt.move_text_cursor(20, 1);
   game.rt.print_text("PRESS ANY KEY TO CONTINUE");
@@ -46,10 +43,7 @@ void full_screen_question(Game& game) {
   game.rt.print_text("DO YOU WANT FULL SCREEN? (Y/N)");
   s.pause_start = game.rt.read_timer_seconds();
   do {
-    for (;;) {
-      float elapsed = game.rt.read_timer_seconds() - s.pause_start;
-      if (elapsed < 0) elapsed += 86400.0F;
-      if (elapsed >= 2) break;
+    while (game.seconds_since(s.pause_start) < 2) {
     }
     s.last_key = platform::convert_to_upper_case(game.rt.read_key());
   } while (s.last_key.empty());

@@ -2,17 +2,25 @@
 
 namespace game {
 
-void play_title_tune(Game& game) { game.rt.play_music_string("O2 l8 t180 DEFGE<C> l4 D4"); }
+void play_title_tune(Game& game) {
+  game.rt.play_music_string("O2 l8 t180 DEFGE<C> l4 D4");
+}
 
-void play_find_tune(Game& game) { game.rt.play_music_string("O4 L8 G F# E- A EG# L4>C "); }
+void play_find_tune(Game& game) {
+  game.rt.play_music_string("O4 L8 G F# E- A EG# L4>C ");
+}
 
-void play_action_tune(Game& game) { game.rt.play_music_string("O4 l8 EG >ECDG"); }
+void play_action_tune(Game& game) {
+  game.rt.play_music_string("O4 l8 EG >ECDG");
+}
 
 void play_purchase_tune(Game& game) {
   game.rt.play_music_string("O4 t255 L32 ABCDEFG O2 ABCDEFG#");
 }
 
-void play_pickup_tune(Game& game) { game.rt.play_music_string("O3 t255 L32 CEGB-CEG l16 B-"); }
+void play_pickup_tune(Game& game) {
+  game.rt.play_music_string("O3 t255 L32 CEGB-CEG l16 B-");
+}
 
 void play_pod_tune(Game& game) {
   game.rt.play_music_string("MB O3 l4 F#  F# F# D# D# A# C# D# F#");

@@ -1,20 +1,12 @@
 #include "game/places.h"
+#include "game/shade_bars.h"
 
 namespace game {
 namespace {
 
-const Text full_block(40, '\xdb');
-const Text medium_shade(40, '\xb1');
-const Text light_shade(40, '\xb0');
-
 void show_melted_wizard(Game& game) {
   GameState& s = game.state;
-  s.picture_name = "0";
-  game.load_room_picture();
-  s.picture_name = "AA1";
-  game.load_sprite_picture();
-  game.rt.draw_picture(0, 0, s.room_picture);
-  game.rt.draw_picture(109, 65, s.sprite_picture);
+  show_wizards_cavern(game);
   s.picture_name = "WIZ";
   game.load_sprite_picture();
   game.rt.draw_picture(39, 7, s.sprite_picture);
@@ -29,10 +21,10 @@ void play_victory_tunes(Game& game) {
 
 [[noreturn]] void closing_screen(Game& game) {
   game.rt.clear_screen();
-  game.say({full_block, medium_shade, light_shade, "", "            CONGRATULATIONS", "",
-            "YOU HAVE DEFEATED THE EVIL WIZARD.", "I HOPE YOU HAVE ENJOYED THIS GAME.",
-            "CREATED FOR STORYSMITHON 2020.", "               THE END.", "", light_shade,
-            medium_shade, full_block});
+  game.say({full_block_bar, medium_shade_bar, light_shade_bar, "", "            CONGRATULATIONS",
+            "", "YOU HAVE DEFEATED THE EVIL WIZARD.", "I HOPE YOU HAVE ENJOYED THIS GAME.",
+            "CREATED FOR STORYSMITHON 2020.", "               THE END.", "", light_shade_bar,
+            medium_shade_bar, full_block_bar});
   game.pause(3);
   game.wait_for_key();
   game.wait_for_key();

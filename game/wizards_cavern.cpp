@@ -2,7 +2,7 @@
 
 namespace game {
 
-void enter_wizards_cavern(Game& game) {
+void show_wizards_cavern(Game& game) {
   GameState& s = game.state;
   s.picture_name = "0";
   game.load_room_picture();
@@ -10,6 +10,11 @@ void enter_wizards_cavern(Game& game) {
   game.load_sprite_picture();
   game.rt.draw_picture(0, 0, s.room_picture);
   game.rt.draw_picture(109, 65, s.sprite_picture);
+}
+
+void enter_wizards_cavern(Game& game) {
+  GameState& s = game.state;
+  show_wizards_cavern(game);
   s.wizard_ticks_left = 30;
   // Only the interval is set here: a scene already running goes on through the opening texts.
   game.rt.set_timer_trap(2.0, [&game] { timed_scene_tick(game); });

@@ -12,13 +12,6 @@ constexpr int light_grey = 3;
 // silence for about a second at most, however fast the machine.
 constexpr int silent_tones_per_step = platform::sample_rate;
 
-// Seconds on the time of day since `start`; the time of day starts again at midnight.
-float seconds_since(Game& game, float start) {
-  float elapsed = game.rt.read_timer_seconds() - start;
-  if (elapsed < 0) elapsed += 86400.0F;
-  return elapsed;
-}
-
 void hide_standing_yeti(Game& game) {
   game.rt.fill_box(125, 21, 178, 87, light_grey);
 }
@@ -38,7 +31,7 @@ void pie_flight(Game& game) {
   GameState& s = game.state;
   s.frame_start = game.rt.read_timer_seconds();
   for (s.sprite_x = 48; s.sprite_x <= 127; s.sprite_x += 5) {
-    while (seconds_since(game, s.frame_start) < 0.2F) {
+    while (game.seconds_since(s.frame_start) < 0.2F) {
     }
     s.frame_start = game.rt.read_timer_seconds();
     const int x = static_cast<int>(s.sprite_x);
@@ -61,7 +54,7 @@ void yeti_retreat(Game& game) {
         game.rt.play_tone(55, 0.1);
         ++silent_tones;
       }
-    } while (seconds_since(game, s.frame_start) < 1.0F);
+    } while (game.seconds_since(s.frame_start) < 1.0F);
     if (s.sprite_x == 3) {
       game.rt.fill_box(118, 21, 180, 87, light_grey);
       game.rt.draw_picture(153, 56, s.yeti_retreat_picture2);

@@ -30,11 +30,6 @@ void KeyBuffer::clear() {
   keys_.clear();
 }
 
-bool KeyBuffer::empty() const {
-  std::scoped_lock lock{mutex_};
-  return keys_.empty();
-}
-
 void KeyBuffer::set_f1_trapped(bool trapped) {
   std::scoped_lock lock{mutex_};
   f1_trapped_ = trapped;
@@ -93,14 +88,6 @@ void KeyBuffer::wait(std::chrono::duration<double> timeout) {
   if (program_end_requested_) return;
   const std::uint64_t seen = wakeups_;
   arrived_.wait_for(lock, timeout, [&] { return wakeups_ != seen; });
-}
-
-void KeyBuffer::wake() {
-  {
-    std::scoped_lock lock{mutex_};
-    ++wakeups_;
-  }
-  arrived_.notify_all();
 }
 
 }  // namespace platform

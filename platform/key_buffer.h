@@ -26,7 +26,6 @@ class KeyBuffer {
   Text pop();
   // Forgets every waiting key.
   void clear();
-  bool empty() const;
 
   void set_f1_trapped(bool trapped);
   // The number of F1 presses counted and not yet taken; `take_f1_press` takes one.
@@ -45,8 +44,6 @@ class KeyBuffer {
   // Blocks until a key, an F1 press or a request arrives after the call, or until `timeout`
   // passes; returns at once once the program is to end.
   void wait(std::chrono::duration<double> timeout);
-  // Wakes a thread blocked in `wait` without giving it anything.
-  void wake();
 
  private:
   mutable std::mutex mutex_;
