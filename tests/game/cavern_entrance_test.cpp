@@ -5,16 +5,16 @@
 
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/answer_table.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::Target;
 using testing_support::AdventureSession;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
-const std::string blank_row(40, ' ');
+using testing_support::blank_row;
+using testing_support::CommandAnswer;
+using testing_support::padded;
 
 struct Pixel {
   int x;
@@ -87,7 +87,7 @@ TEST_F(CavernEntrance, TheDwarfSpeaksOverThreeKeysByAnyOfItsNames) {
     EXPECT_EQ(s.row(22), padded("I AM TRYING TO PREVENT THE WIZARD FROM "));
     EXPECT_EQ(s.row(23), padded("LEAVING. UNTIL I STARVE TO DEATH..."));
     s.type("x");
-    EXPECT_EQ(s.row(23).substr(34, 3), "...");
+    EXPECT_TRUE(s.prompt_shown());
     s.type("x");
     EXPECT_EQ(s.row(22), blank_row);
     s.command("look");
@@ -115,7 +115,7 @@ TEST_F(CavernEntrance, PoisonPutsTheDwarfToSleepThenTheSwordAndTheWayNorthAreFre
   s.type("x");
   EXPECT_EQ(s.pixel(59, 105), 0) << "the picture was not redrawn";
   EXPECT_EQ(s.pixel(100, 120), 3);
-  EXPECT_EQ(s.row(23).substr(34, 3), "...");
+  EXPECT_TRUE(s.prompt_shown());
   s.type("x");
 
   s.command("get sword");
@@ -129,24 +129,14 @@ TEST_F(CavernEntrance, PoisonPutsTheDwarfToSleepThenTheSwordAndTheWayNorthAreFre
 }
 
 TEST_F(CavernEntrance, OtherCommandsAndTheWayBack) {
-  struct Case {
-    const char* typed;
-    std::string answer;
-  };
-  const Case cases[] = {
+  const CommandAnswer cases[] = {
       {"look", ""},
       {"south", "THAT WAY IS BLOCKED."},
       {"e", "THAT WAY IS BLOCKED."},
       {"kill dwarf", "HUH?"},
   };
   AdventureSession s{Target::cavern_entrance, [](game::GameState&) {}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    s.command(c.typed);
-    EXPECT_EQ(s.row(22), padded(c.answer));
-    EXPECT_EQ(s.row(23).substr(34, 3), "...");
-    s.type("x");
-  }
+  testing_support::expect_answers_at_prompt(s, cases);
   s.command("w");
   EXPECT_EQ(s.state().picture_name, "8");
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);

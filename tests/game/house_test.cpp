@@ -3,14 +3,13 @@
 #include <string>
 
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using testing_support::AdventureSession;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
+using testing_support::padded;
+using testing_support::with_prompt;
 
 // The house with a new game's state, F1 on, as the start-up screens leave it.
 AdventureSession house() {
@@ -40,9 +39,7 @@ TEST(House, AnswersEachCommandOfItsTable) {
     SCOPED_TRACE(c.typed);
     s.command(c.typed);
     EXPECT_EQ(s.row(22), padded(c.row22)) << s.screen_dump();
-    std::string row23 = padded(c.row23);
-    row23.replace(34, 3, "...");
-    EXPECT_EQ(s.row(23), row23);
+    EXPECT_EQ(s.row(23), with_prompt(c.row23));
     s.type("x");
     EXPECT_EQ(s.row(22), padded(""));
     EXPECT_EQ(s.row(23), padded("")) << "the prompt did not blank its rows";

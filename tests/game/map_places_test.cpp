@@ -5,26 +5,18 @@
 
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::GameState;
 using game::Target;
 using testing_support::AdventureSession;
+using testing_support::padded;
+using testing_support::with_prompt;
 
 constexpr int picture_colour = 1;
 constexpr int box_colour = 3;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
-
-// Row 23 as the end-of-turn prompt leaves it until its key: "..." over columns 35 to 37.
-std::string with_prompt(const std::string& text) {
-  std::string row = padded(text);
-  row.replace(34, 3, "...");
-  return row;
-}
 
 void no_set_up(GameState&) {}
 

@@ -4,20 +4,16 @@
 
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/answer_table.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::Target;
 using testing_support::AdventureSession;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
-const std::string blank_row(40, ' ');
-
-bool prompt_shown(AdventureSession& s) {
-  return s.row(23).substr(34, 3) == "...";
-}
+using testing_support::blank_row;
+using testing_support::CommandAnswer;
+using testing_support::padded;
 
 class MushroomPatchAndWell : public testing::Test {
  protected:
@@ -92,55 +88,35 @@ TEST_F(MushroomPatchAndWell, TheBucketFromThePatchToThePoison) {
 }
 
 TEST_F(MushroomPatchAndWell, OtherCommandsOfThePatch) {
-  struct Case {
-    const char* typed;
-    std::string answer;
-  };
-  const Case cases[] = {
+  const CommandAnswer cases[] = {
       {"south", "THAT WAY IS BLOCKED."},
       {"n", "YOU CAN'T GO THAT WAY."},
       {"use bucket", "HUH?"},
       {"get mushrooms", "HUH?"},
   };
   AdventureSession s{Target::mushroom_patch, [](game::GameState&) {}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    s.command(c.typed);
-    EXPECT_EQ(s.row(22), padded(c.answer));
-    EXPECT_TRUE(prompt_shown(s));
-    s.type("x");
-  }
+  testing_support::expect_answers_at_prompt(s, cases);
   s.command("w");
   EXPECT_EQ(s.state().picture_name, "3") << "west leads to the tree";
 }
 
 TEST_F(MushroomPatchAndWell, AHungryCharacterIsWarnedAtTheWellAndDiesLeavingIt) {
-  struct Case {
-    const char* typed;
-    std::string answer;
-  };
-  const Case cases[] = {
+  const CommandAnswer cases[] = {
       {"look", "THERE IS A WELL HERE"}, {"look well", "WELL, IT'S A WELL. WELL DONE."},
       {"s", "THAT WAY IS BLOCKED."},    {"north", "YOU CAN'T GO THAT WAY."},
       {"east", "YOU CAN'T GO THERE"},   {"drink water", "HUH?"},
   };
   AdventureSession s{Target::well, [](game::GameState&) {}};
-  EXPECT_EQ(s.row(22), "YOU ARE HUNGRY." + std::string(25, ' '));
+  EXPECT_EQ(s.row(22), padded("YOU ARE HUNGRY."));
   s.type("x");
   EXPECT_EQ(s.row(22), padded("YOU ARE HUNGRY.")) << "the warning went with its key";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    s.command(c.typed);
-    EXPECT_EQ(s.row(22), padded(c.answer));
-    EXPECT_TRUE(prompt_shown(s));
-    s.type("x");
-  }
+  testing_support::expect_answers_at_prompt(s, cases);
   s.command("w");
   EXPECT_EQ(s.row(22), padded("YOU DIE OF HUNGER."));
-  EXPECT_FALSE(prompt_shown(s));
-  EXPECT_NE(s.row(23).rfind("DORN HAS DIED.", 0), 0u);
+  EXPECT_FALSE(s.prompt_shown());
+  EXPECT_FALSE(s.row_starts_with(23, "DORN HAS DIED."));
   s.type("x");
-  EXPECT_EQ(s.row(23).rfind("DORN HAS DIED.", 0), 0u) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(23, "DORN HAS DIED.")) << s.screen_dump();
 }
 
 TEST_F(MushroomPatchAndWell, EatingAtTheWellOpensTheWayBack) {

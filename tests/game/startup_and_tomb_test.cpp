@@ -3,14 +3,12 @@
 #include <string>
 
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using testing_support::AdventureSession;
-
-bool row_starts_with(AdventureSession& s, int row, const std::string& text) {
-  return s.row(row).rfind(text, 0) == 0;
-}
+using testing_support::blank_row;
 
 TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
   AdventureSession s;
@@ -24,7 +22,7 @@ TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
   s.type("x");
   s.type("x");  // typed ahead during the scroll's pause
   s.advance(1.9);
-  EXPECT_FALSE(row_starts_with(s, 5, "            INSTRUCTIONS")) << "the scroll ended early";
+  EXPECT_FALSE(s.row_starts_with(5, "            INSTRUCTIONS")) << "the scroll ended early";
   s.advance(0.2);
   EXPECT_EQ(s.row(5), "            INSTRUCTIONS" + std::string(16, ' ')) << s.screen_dump();
   EXPECT_EQ(s.row(7), "Type North, South, East or West to Move.");
@@ -32,12 +30,12 @@ TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
   EXPECT_EQ(s.row(2), std::string(40, '\xb1'));
   EXPECT_EQ(s.row(3), std::string(40, '\xb0'));
   EXPECT_EQ(s.row(18), std::string(40, '\xdb'));
-  EXPECT_FALSE(row_starts_with(s, 20, "PRESS ANY KEY TO CONTINUE"));
+  EXPECT_FALSE(s.row_starts_with(20, "PRESS ANY KEY TO CONTINUE"));
   s.advance(2.1);
-  EXPECT_TRUE(row_starts_with(s, 20, "PRESS ANY KEY TO CONTINUE")) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(20, "PRESS ANY KEY TO CONTINUE")) << s.screen_dump();
 
   s.type("x");
-  EXPECT_TRUE(row_starts_with(s, 1, "DO YOU WANT FULL SCREEN? (Y/N)")) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(1, "DO YOU WANT FULL SCREEN? (Y/N)")) << s.screen_dump();
   s.type("y");
   s.advance(1.9);
   EXPECT_FALSE(s.backend().full_screen_requested()) << "answered before its 2-second pause";
@@ -69,16 +67,16 @@ TEST(Tomb, DeathByMushroomThenPlayAgainResetsTheGame) {
   s.state().has_mushroom = 1;
   s.state().gold_coins = 150;
   s.command("eat mushroom");
-  EXPECT_TRUE(row_starts_with(s, 22, "OK.")) << s.screen_dump();
-  EXPECT_TRUE(row_starts_with(s, 23, "YOU DON'T FEEL WELL."));
+  EXPECT_TRUE(s.row_starts_with(22, "OK.")) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(23, "YOU DON'T FEEL WELL."));
   s.type("x");
-  EXPECT_TRUE(row_starts_with(s, 23, "DORN HAS DIED. PRESS (F) TO PAY RESPECT")) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(23, "DORN HAS DIED. PRESS (F) TO PAY RESPECT")) << s.screen_dump();
   s.type("y");
-  EXPECT_TRUE(row_starts_with(s, 23, "DORN HAS DIED.")) << "only F pays respect";
+  EXPECT_TRUE(s.row_starts_with(23, "DORN HAS DIED.")) << "only F pays respect";
   s.type("f");
-  EXPECT_TRUE(row_starts_with(s, 22, "DORN HAS DIED. PRESS (F) TO PAY RESPECT")) << s.screen_dump();
-  EXPECT_TRUE(row_starts_with(s, 23, "DO YOU WANT TO PLAY AGAIN"));
-  EXPECT_EQ(s.row(24), std::string(40, ' '));
+  EXPECT_TRUE(s.row_starts_with(22, "DORN HAS DIED. PRESS (F) TO PAY RESPECT")) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(23, "DO YOU WANT TO PLAY AGAIN"));
+  EXPECT_EQ(s.row(24), blank_row);
 
   s.type("y");
   EXPECT_EQ(s.state().has_feather, 0);
@@ -100,8 +98,8 @@ TEST(Tomb, F1ShowsTheInventoryDuringALaterGamesStartupScreens) {
   s.type("F");
   s.type("Y");
   s.press(platform::f1_key_code);
-  EXPECT_EQ(s.row(22), std::string(40, ' ')) << "the inventory blanked rows 22 and 23";
-  EXPECT_EQ(s.row(23), std::string(40, ' '));
+  EXPECT_EQ(s.row(22), blank_row) << "the inventory blanked rows 22 and 23";
+  EXPECT_EQ(s.row(23), blank_row);
   s.type("x");
   EXPECT_NE(s.state().picture_name, "scroll") << "the inventory's key also ended the title";
   s.type("x");
@@ -119,7 +117,7 @@ TEST(Tomb, AnyKeyButYEndsTheProgramAfterTheClosingPrompt) {
     s.type("x");
     s.type("f");
     s.type(answer);
-    EXPECT_TRUE(row_starts_with(s, 25, "Press any key to continue")) << s.screen_dump();
+    EXPECT_TRUE(s.row_starts_with(25, "Press any key to continue")) << s.screen_dump();
     EXPECT_FALSE(s.finished());
     s.type("x");
     EXPECT_TRUE(s.finished());

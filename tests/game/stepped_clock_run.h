@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/adventure.h"
-#include "game/places.h"
+#include "game/game.h"
 #include "platform/backend.h"
 #include "platform/runtime.h"
+#include "support/run_from_entry.h"
 
 namespace testing_support {
 
@@ -37,16 +37,8 @@ class SteppedClockRun : public platform::Backend {
   void run(game::Target first, const std::function<void(game::GameState&)>& set_up,
            double end_seconds) {
     end_seconds_ = end_seconds;
-    game::GameState& s = game_.state;
-    s.timed_scene = game::scene_none;
-    s.tiger_present = 1;
-    for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
-    runtime_.set_screen_mode(1);
-    set_up(s);
-    runtime_.set_key_trap([this] { game::show_inventory(game_); });
-    runtime_.set_key_trap_state(true);
     try {
-      game::run_game(game_, first);
+      run_from_entry(game_, first, set_up);
     } catch (const OutOfTime&) {
     } catch (const platform::ProgramEnd&) {
       program_ended_ = true;

@@ -5,18 +5,22 @@
 #include "scratch_picture_folder.h"
 #include "stepped_clock_run.h"
 #include "support/adventure_session.h"
+#include "support/answer_table.h"
 #include "support/screen_text.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::Target;
 using testing_support::AdventureSession;
+using testing_support::CommandAnswer;
+using testing_support::padded;
 
 constexpr int tiger_colour = 2;
 constexpr int band_colour = 1;
 
 bool tomb_shown(AdventureSession& s) {
-  return s.row(23).rfind("DORN HAS DIED.", 0) == 0;
+  return s.row_starts_with(23, "DORN HAS DIED.");
 }
 
 // Picture "8" is black but for the tiger, a magenta block where the room captures it.
@@ -73,7 +77,7 @@ TEST_F(TigerRoom, FishGivenInTimeSendsTheTigerAwayForGood) {
   s.advance(5.5);
   ASSERT_EQ(s.state().sprite_x, 172);
   s.command("throw fish");
-  EXPECT_EQ(s.row(22).rfind("THE TIGER LEAVES.", 0), 0) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(22, "THE TIGER LEAVES.")) << s.screen_dump();
   EXPECT_EQ(s.state().tiger_present, 0);
   EXPECT_EQ(s.state().has_fish, 0);
   EXPECT_EQ(s.pixel(81, 38), band_colour);
@@ -87,10 +91,10 @@ TEST_F(TigerRoom, FishGivenInTimeSendsTheTigerAwayForGood) {
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
   s.type("x");
   s.command("give fish");
-  EXPECT_EQ(s.row(22), "YOU DON'T HAVE ANY" + std::string(22, ' '));
+  EXPECT_EQ(s.row(22), padded("YOU DON'T HAVE ANY"));
   s.type("x");
   s.command("look");
-  EXPECT_EQ(s.row(22).rfind("THERE IS NOTHING OF INTEREST HERE", 0), 0);
+  EXPECT_TRUE(s.row_starts_with(22, "THERE IS NOTHING OF INTEREST HERE"));
   s.type("x");
   s.command("e");
   EXPECT_EQ(s.state().picture_name, "9") << "east leads to the cavern entrance";
@@ -129,11 +133,7 @@ TEST_F(TigerRoom, ATickBetweenTheAnswerAndTheTimerSwitchingOffStillMovesTheTiger
 }
 
 TEST_F(TigerRoom, AnswersWhileTheTigerIsThere) {
-  struct Case {
-    const char* typed;
-    std::string answer;
-  };
-  const Case cases[] = {
+  const CommandAnswer cases[] = {
       {"give fish", "YOU DON'T HAVE ANY"},
       {"look", "A TIGER IS GOING TO ATTACK YOU!"},
       {"south", "THAT WAY IS BLOCKED."},
@@ -142,13 +142,7 @@ TEST_F(TigerRoom, AnswersWhileTheTigerIsThere) {
       {"give tiger fish", "NOT SURE WHAT YOU MEAN BY THAT."},
   };
   AdventureSession s{Target::tiger_room, [](game::GameState&) {}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    s.command(c.typed);
-    EXPECT_EQ(s.row(22), c.answer + std::string(40 - c.answer.size(), ' '));
-    EXPECT_EQ(s.row(23).substr(34, 3), "...");
-    s.type("x");
-  }
+  testing_support::expect_answers_at_prompt(s, cases);
   EXPECT_EQ(s.state().picture_name, "8");
   EXPECT_EQ(s.state().tiger_present, 1);
 }
@@ -162,7 +156,7 @@ TEST_F(TigerRoom, EnteredWithTheTigerGoneHidesItAndStopsTheClock) {
   EXPECT_EQ(s.state().sprite_x, 222);
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
   s.command("look");
-  EXPECT_EQ(s.row(22).rfind("THERE IS NOTHING OF INTEREST HERE", 0), 0);
+  EXPECT_TRUE(s.row_starts_with(22, "THERE IS NOTHING OF INTEREST HERE"));
 }
 
 TEST_F(TigerRoom, WestAndBackRestartsTheTigerAtItsPlace) {
@@ -191,7 +185,7 @@ TEST_F(TigerRoom, GoEndWithTheTigerThereLetsItGoOnStrikingInTheCavern) {
   s.advance(2.5);
   ASSERT_EQ(s.state().sprite_x, 202);
   s.command("go end");
-  EXPECT_EQ(s.row(22).rfind("YOU ARE STANDING IN THE CAVERN", 0), 0) << s.screen_dump();
+  EXPECT_TRUE(s.row_starts_with(22, "YOU ARE STANDING IN THE CAVERN")) << s.screen_dump();
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
 
   s.advance(1.9);

@@ -6,15 +6,14 @@
 #include "stepped_clock_run.h"
 #include "support/adventure_session.h"
 #include "support/screen_text.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::Target;
 using testing_support::AdventureSession;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
+using testing_support::blank_row;
+using testing_support::padded;
 
 void carry_the_pod(game::GameState& s) {
   s.has_thermal_pod = 1;
@@ -35,22 +34,21 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
   const std::string full_block(40, '\xdb');
   const std::string medium_shade(40, '\xb1');
   const std::string light_shade(40, '\xb0');
-  const std::string blank(40, ' ');
   const std::string expected_rows[] = {full_block,
                                        medium_shade,
                                        light_shade,
-                                       blank,
+                                       blank_row,
                                        padded("            CONGRATULATIONS"),
-                                       blank,
+                                       blank_row,
                                        padded("YOU HAVE DEFEATED THE EVIL WIZARD."),
                                        padded("I HOPE YOU HAVE ENJOYED THIS GAME."),
                                        padded("CREATED FOR STORYSMITHON 2020."),
                                        padded("               THE END."),
-                                       blank,
+                                       blank_row,
                                        light_shade,
                                        medium_shade,
                                        full_block,
-                                       blank};
+                                       blank_row};
   for (int row = 1; row <= 15; ++row) {
     EXPECT_EQ(s.row(row), expected_rows[row - 1]) << "row " << row << "\n" << s.screen_dump();
   }
@@ -68,9 +66,9 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
   s.advance(1);
   s.type("ab");
   s.advance(1.8);
-  EXPECT_EQ(s.row(25), blank) << "the pause was cut short";
+  EXPECT_EQ(s.row(25), blank_row) << "the pause was cut short";
   s.advance(0.4);
-  EXPECT_EQ(s.row(25).rfind("Press any key to continue", 0), 0)
+  EXPECT_TRUE(s.row_starts_with(25, "Press any key to continue"))
       << "the keys typed in the pause did not answer the two key waits\n"
       << s.screen_dump();
   s.advance(10);

@@ -4,24 +4,23 @@
 
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using testing_support::AdventureSession;
+using testing_support::blank_row;
 
 // A player who reads every answer: each step lets the game finish what it does (tunes,
 // animations) before looking, and a step that goes wrong stops the run where it went wrong.
 class WinningRun : public testing::Test {
  protected:
-  bool prompt_shown() { return s_.row(23).substr(34, 3) == "..."; }
-  bool row_starts_with(int row, const std::string& text) { return s_.row(row).rfind(text, 0) == 0; }
-
   // A command whose answer ends with the "..." prompt, which is then dismissed.
   void answered(const std::string& typed, const std::string& first_line) {
     SCOPED_TRACE(typed);
     s_.command(typed);
-    ASSERT_TRUE(s_.advance_until([&] { return prompt_shown(); }, 15)) << s_.screen_dump();
-    ASSERT_TRUE(row_starts_with(22, first_line)) << s_.screen_dump();
+    ASSERT_TRUE(s_.advance_until([&] { return s_.prompt_shown(); }, 15)) << s_.screen_dump();
+    ASSERT_TRUE(s_.row_starts_with(22, first_line)) << s_.screen_dump();
     s_.type("x");
   }
 
@@ -29,7 +28,7 @@ class WinningRun : public testing::Test {
   void until_row_22_shows(const std::string& keys, const std::string& text) {
     SCOPED_TRACE(keys);
     s_.type(keys);
-    ASSERT_TRUE(s_.advance_until([&] { return row_starts_with(22, text); }, 15))
+    ASSERT_TRUE(s_.advance_until([&] { return s_.row_starts_with(22, text); }, 15))
         << s_.screen_dump();
   }
 
@@ -83,7 +82,7 @@ TEST_F(WinningRun, FromTheTitleScreenToTheEndOfTheProgram) {
   s_.type("x");
   s_.type("x");
   ASSERT_NO_FATAL_FAILURE(moved("e", "14"));
-  ASSERT_TRUE(row_starts_with(22, "YOU ARE HUNGRY.")) << s_.screen_dump();
+  ASSERT_TRUE(s_.row_starts_with(22, "YOU ARE HUNGRY.")) << s_.screen_dump();
   s_.type("x");
   ASSERT_NO_FATAL_FAILURE(answered("use bucket", "YOU FILL THE BUCKET"));
   s_.command("use mushroom");
@@ -104,7 +103,7 @@ TEST_F(WinningRun, FromTheTitleScreenToTheEndOfTheProgram) {
   s_.command("throw pie");
   ASSERT_NO_FATAL_FAILURE(until_row_22_shows("", "YOU THROW THE PIE."));
   s_.type("x");
-  ASSERT_TRUE(s_.advance_until([&] { return prompt_shown(); }, 15)) << s_.screen_dump();
+  ASSERT_TRUE(s_.advance_until([&] { return s_.prompt_shown(); }, 15)) << s_.screen_dump();
   s_.type("x");
   EXPECT_EQ(s_.state().yeti_gone, 1);
   ASSERT_NO_FATAL_FAILURE(moved("e", "8"));
@@ -114,7 +113,7 @@ TEST_F(WinningRun, FromTheTitleScreenToTheEndOfTheProgram) {
   s_.command("talk dwarf");
   s_.type("x");
   s_.type("x");
-  ASSERT_NO_FATAL_FAILURE(until_row_22_shows("x", std::string(40, ' ')));
+  ASSERT_NO_FATAL_FAILURE(until_row_22_shows("x", blank_row));
   s_.command("give poison");
   ASSERT_NO_FATAL_FAILURE(until_row_22_shows("", "THANKS FOR THE SOUP!"));
   s_.type("x");
@@ -127,7 +126,7 @@ TEST_F(WinningRun, FromTheTitleScreenToTheEndOfTheProgram) {
   s_.advance(9);
   EXPECT_EQ(s_.state().wizard_ticks_left, 26);
   s_.command("throw thermal pod");
-  ASSERT_TRUE(row_starts_with(5, "            CONGRATULATIONS")) << s_.screen_dump();
+  ASSERT_TRUE(s_.row_starts_with(5, "            CONGRATULATIONS")) << s_.screen_dump();
   // The game's state lives on the game thread, which ends with the program.
   const game::GameState& state = s_.state();
   EXPECT_EQ(state.has_sword, 1);
@@ -140,7 +139,7 @@ TEST_F(WinningRun, FromTheTitleScreenToTheEndOfTheProgram) {
   s_.advance(3.1);
   s_.type("x");
   s_.type("x");
-  ASSERT_TRUE(row_starts_with(25, "Press any key to continue")) << s_.screen_dump();
+  ASSERT_TRUE(s_.row_starts_with(25, "Press any key to continue")) << s_.screen_dump();
   EXPECT_FALSE(s_.finished());
   s_.type("x");
   EXPECT_TRUE(s_.finished());

@@ -5,16 +5,14 @@
 
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::Target;
 using testing_support::AdventureSession;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
-const std::string blank_row(40, ' ');
+using testing_support::blank_row;
+using testing_support::padded;
 
 std::vector<double> beep_times(AdventureSession& s) {
   std::vector<double> times;
@@ -25,10 +23,10 @@ std::vector<double> beep_times(AdventureSession& s) {
 }
 
 bool hesitancy_death_shown(AdventureSession& s) {
-  return s.row(22).rfind("YOUR HESITANCY HAS COST YOU DEARLY.", 0) == 0;
+  return s.row_starts_with(22, "YOUR HESITANCY HAS COST YOU DEARLY.");
 }
 bool tomb_shown(AdventureSession& s) {
-  return s.row(23).rfind("DORN HAS DIED.", 0) == 0;
+  return s.row_starts_with(23, "DORN HAS DIED.");
 }
 
 void pass_opening_texts(AdventureSession& s) {

@@ -9,28 +9,21 @@
 #include "platform/runtime.h"
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/text_rows.h"
 
 namespace {
 
 using game::GameState;
 using game::Target;
 using testing_support::AdventureSession;
+using testing_support::padded;
+using testing_support::with_prompt;
 
 constexpr int background = 1;
 constexpr int yeti_colour = 0;
 constexpr int sprite_colour = 2;
 constexpr int box_colour = 3;
 constexpr double clock_tick = 1 / 18.2;
-
-std::string padded(const std::string& text) {
-  return text + std::string(40 - text.size(), ' ');
-}
-
-std::string with_prompt(const std::string& text) {
-  std::string row = padded(text);
-  row.replace(34, 3, "...");
-  return row;
-}
 
 bool inside(int x, int y, int x1, int y1, int x2, int y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;

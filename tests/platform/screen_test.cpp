@@ -15,6 +15,7 @@
 
 #include "platform/font.h"
 #include "support/screen_text.h"
+#include "support/text_rows.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ using platform::Frame;
 using platform::PictureBuffer;
 using platform::screen_height;
 using platform::screen_width;
+using testing_support::padded;
 using testing_support::text_row;
-
-std::string padded(const std::string& text) {
-  return text + std::string(platform::text_columns - text.size(), ' ');
-}
 
 std::uint8_t pattern_colour(int x, int y) {
   return static_cast<std::uint8_t>((x / 3 + y / 5) % 4);

@@ -1,12 +1,7 @@
 // The real binary in a real window: an Xvfb server of its own, OpenAL Soft's null back end,
 // and the window inspected and driven through Xlib as a player's desktop would.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,19 +20,24 @@
 #include <thread>
 #include <vector>
 
+#include "real/support/child_process.h"
+#include "real/support/environment.h"
+#include "real/support/wait_until.h"
+#include "real/support/x_server.h"
+
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-extern char** environ;
-
 namespace real_window {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using real_testing::Child;
+using real_testing::wait_until;
+using real_testing::XServer;
 
 constexpr int screen_width = 320;
 constexpr int screen_height = 200;
@@ -56,127 +56,15 @@ std::size_t pixel_index(int x, int y, int width) {
 constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
 constexpr Rgb box_button_face{212, 208, 200};
 
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!condition()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
-// A child process with its stderr in a file, killed if the test leaves it running.
-class Child {
- public:
-  // `handed_down`, if given, becomes the child's file descriptor 3.
-  Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-        const fs::path& stderr_file, std::optional<int> handed_down = std::nullopt)
-      : stderr_file_{stderr_file} {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (handed_down) posix_spawn_file_actions_adddup2(&actions, *handed_down, 3);
-    posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  ~Child() {
-    if (running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  bool started() const { return pid_ > 0; }
-  bool running() {
-    if (pid_ <= 0 || exit_code_) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
-    exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return false;
-  }
-  // The exit code (128 + the signal for a killed process), or nothing if still running.
-  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout) {
-    wait_until([&] { return !running(); }, timeout);
-    return exit_code_;
-  }
-  void terminate() {
-    if (running()) kill(pid_, SIGTERM);
-  }
-  std::string error_output() const {
-    std::ifstream file{stderr_file_};
-    return {std::istreambuf_iterator<char>{file}, {}};
-  }
-
- private:
-  fs::path stderr_file_;
-  pid_t pid_ = -1;
-  std::optional<int> exit_code_;
-};
-
-std::vector<std::string> environment_with(const std::optional<std::string>& display) {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string text{*variable};
-    if (text.starts_with("DISPLAY=") || text.starts_with("ALSOFT_DRIVERS=")) continue;
-    environment.push_back(text);
-  }
-  environment.emplace_back("ALSOFT_DRIVERS=null");
-  if (display) environment.push_back("DISPLAY=" + *display);
-  return environment;
+// The game's environment: OpenAL Soft's null back end, and `display` or no display at all.
+std::vector<std::string> game_environment(const std::optional<std::string>& display) {
+  if (!display) return real_testing::environment_with({"ALSOFT_DRIVERS=null"}, {"DISPLAY"});
+  return real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *display});
 }
 
 int ignore_x_errors(Display*, XErrorEvent*) {
   return 0;
 }
-
-// An Xvfb server on a display number it picks itself, so that servers started meanwhile by
-// other tests never collide with it.
-class XServer {
- public:
-  XServer() : log_{fs::temp_directory_path() / ("window_test_xvfb_" + std::to_string(getpid()))} {
-    std::array<int, 2> pipe_ends{};
-    if (pipe2(pipe_ends.data(), O_CLOEXEC) != 0) return;
-    server_ =
-        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                                         std::to_string(server_width) + "x" +
-                                                             std::to_string(server_height) + "x24",
-                                                         "-nolisten", "tcp"},
-                                environment_with(std::nullopt), log_, pipe_ends[1]);
-    close(pipe_ends[1]);
-    // Xvfb writes its display number once it takes connections.
-    pollfd ready{pipe_ends[0], POLLIN, 0};
-    std::string number;
-    char digit = 0;
-    while (poll(&ready, 1, 10000) == 1 && read(pipe_ends[0], &digit, 1) == 1 && digit != '\n') {
-      number += digit;
-    }
-    close(pipe_ends[0]);
-    if (!number.empty() && server_->running()) display_ = ":" + number;
-  }
-  ~XServer() {
-    if (server_) {
-      server_->terminate();
-      server_->wait_for_exit(5s);
-    }
-    fs::remove(log_);
-  }
-  const std::optional<std::string>& display() const { return display_; }
-
- private:
-  fs::path log_;
-  std::unique_ptr<Child> server_;
-  std::optional<std::string> display_;
-};
 
 struct Geometry {
   int x = 0;
@@ -316,12 +204,7 @@ class Desktop {
   }
 
   void press_key(Window window, KeySym key, unsigned int modifiers = 0) {
-    XKeyEvent event{};
-    event.display = display_;
-    event.window = window;
-    event.root = DefaultRootWindow(display_);
-    event.time = CurrentTime;
-    event.same_screen = True;
+    auto event = addressed_to<XKeyEvent>(window);
     event.keycode = XKeysymToKeycode(display_, key);
     event.state = modifiers;
     event.type = KeyPress;
@@ -338,12 +221,7 @@ class Desktop {
   }
 
   void click(Window window, int x, int y) {
-    XButtonEvent event{};
-    event.display = display_;
-    event.window = window;
-    event.root = DefaultRootWindow(display_);
-    event.time = CurrentTime;
-    event.same_screen = True;
+    auto event = addressed_to<XButtonEvent>(window);
     event.x = x;
     event.y = y;
     event.button = Button1;
@@ -369,6 +247,18 @@ class Desktop {
   }
 
  private:
+  // A key or button event for `window`, filled in as the server would fill it.
+  template <typename Event>
+  Event addressed_to(Window window) const {
+    Event event{};
+    event.display = display_;
+    event.window = window;
+    event.root = DefaultRootWindow(display_);
+    event.time = CurrentTime;
+    event.same_screen = True;
+    return event;
+  }
+
   static std::uint8_t channel(unsigned long pixel, unsigned long mask) {
     if (mask == 0) return 0;
     int shift = 0;
@@ -449,7 +339,7 @@ std::vector<std::uint8_t> screen_shown_at_twice_size(const Screenshot& shot) {
 
 class RealWindowTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = std::make_unique<XServer>(); }
+  static void SetUpTestSuite() { server_ = std::make_unique<XServer>(server_width, server_height); }
   static void TearDownTestSuite() {
     server_.reset();
     fs::remove(stderr_file());
@@ -464,7 +354,7 @@ class RealWindowTest : public testing::Test {
 
   std::unique_ptr<Child> start(const fs::path& binary = ADVENTURE_BINARY) {
     auto child = std::make_unique<Child>(std::vector<std::string>{binary.string()},
-                                         environment_with(server_->display()), stderr_file());
+                                         game_environment(server_->display()), stderr_file());
     EXPECT_TRUE(child->started());
     return child;
   }
@@ -625,7 +515,7 @@ class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplayTest, EndsWithCodeOneAndSaysWhy) {
   const fs::path error_file =
       fs::temp_directory_path() / ("adventure_no_display_" + std::to_string(getpid()) + ".stderr");
-  Child adventure{{ADVENTURE_BINARY}, environment_with(GetParam().display), error_file};
+  Child adventure{{ADVENTURE_BINARY}, game_environment(GetParam().display), error_file};
   ASSERT_TRUE(adventure.started());
   EXPECT_EQ(adventure.wait_for_exit(10s), 1);
   const std::string output = adventure.error_output();

@@ -1,34 +1,28 @@
 // The whole winning run typed into the real binary's window with xdotool, on an Xvfb server
 // of its own, with OpenAL Soft's wave back end writing down what the player would hear.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "real/support/child_process.h"
+#include "real/support/environment.h"
+#include "real/support/sounding_spans.h"
+#include "real/support/wave_file.h"
+#include "real/support/wave_output_config.h"
+#include "real/support/x_server.h"
+
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace winning_run_window {
 namespace {
@@ -36,179 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// A child process with its stderr in a file, killed if the test leaves it running.
-class Child {
- public:
-  Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-        const fs::path& stderr_file)
-      : stderr_file_{stderr_file} {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  ~Child() {
-    if (running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  bool started() const { return pid_ > 0; }
-  bool running() {
-    if (pid_ <= 0 || exit_code_) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
-    exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return false;
-  }
-  // The exit code (128 + the signal for a killed process), or nothing if still running.
-  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (running() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
-    running();
-    return exit_code_;
-  }
-  std::string error_output() const {
-    std::ifstream file{stderr_file_};
-    return {std::istreambuf_iterator<char>{file}, {}};
-  }
-
- private:
-  fs::path stderr_file_;
-  pid_t pid_ = -1;
-  std::optional<int> exit_code_;
-};
-
-// The test's environment with these variables in place of any of the same names.
-std::vector<std::string> environment_with(const std::vector<std::string>& replacements) {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string text{*variable};
-    const bool replaced = std::any_of(replacements.begin(), replacements.end(), [&](auto& r) {
-      return text.starts_with(r.substr(0, r.find('=') + 1));
-    });
-    if (!replaced) environment.push_back(text);
-  }
-  environment.insert(environment.end(), replacements.begin(), replacements.end());
-  return environment;
-}
-
-// An Xvfb server on the first free display number, answering connections.
-class XServer {
- public:
-  XServer() {
-    for (int number = 120; number < 160 && !display_; ++number) {
-      if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-      const std::string name = ":" + std::to_string(number);
-      auto server = std::make_unique<Child>(
-          std::vector<std::string>{"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-          environment_with({}), fs::temp_directory_path() / ("xvfb_winning" + name.substr(1)));
-      const auto deadline = Clock::now() + 10s;
-      while (server->running() && Clock::now() < deadline) {
-        if (Display* probe = XOpenDisplay(name.c_str())) {
-          XCloseDisplay(probe);
-          server_ = std::move(server);
-          display_ = name;
-          break;
-        }
-        std::this_thread::sleep_for(20ms);
-      }
-    }
-  }
-  const std::optional<std::string>& display() const { return display_; }
-
- private:
-  std::unique_ptr<Child> server_;
-  std::optional<std::string> display_;
-};
-
-// The left channel of a 16-bit wave file; a data chunk whose size was never filled in runs
-// to the end of the file.
-struct Wave {
-  int rate = 0;
-  std::vector<std::int16_t> left;
-};
-
-std::uint32_t little_endian(const std::vector<char>& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) {
-    value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
-  }
-  return value;
-}
-
-Wave read_wave(const fs::path& path) {
-  std::ifstream file{path, std::ios::binary};
-  const std::vector<char> bytes{std::istreambuf_iterator<char>{file}, {}};
-  Wave wave;
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return wave;
-  std::size_t channels = 1;
-  std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const std::string id{bytes.data() + at, 4};
-    const std::size_t size = little_endian(bytes, at + 4, 4);
-    const std::size_t body = at + 8;
-    if (id == "fmt " && body + 16 <= bytes.size()) {
-      channels = std::max<std::size_t>(little_endian(bytes, body + 2, 2), 1);
-      wave.rate = static_cast<int>(little_endian(bytes, body + 4, 4));
-    } else if (id == "data") {
-      const std::size_t end =
-          (size == 0 || body + size > bytes.size()) ? bytes.size() : body + size;
-      for (std::size_t frame = body; frame + 2 * channels <= end; frame += 2 * channels) {
-        wave.left.push_back(static_cast<std::int16_t>(little_endian(bytes, frame, 2)));
-      }
-      break;
-    }
-    at = body + size + (size % 2);
-  }
-  return wave;
-}
-
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-};
-
-// Stretches of sound separated by at least `min_gap` silent samples.
-std::vector<Span> sounding_spans(const std::vector<std::int16_t>& samples, std::size_t min_gap) {
-  constexpr int silence_limit = 500;
-  std::vector<Span> spans;
-  std::size_t quiet = min_gap;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (std::abs(samples[i]) <= silence_limit) {
-      ++quiet;
-      continue;
-    }
-    if (quiet >= min_gap) spans.push_back(Span{.begin = i});
-    spans.back().end = i + 1;
-    quiet = 0;
-  }
-  return spans;
-}
-
-// From the rising zero crossings: whole periods between the first and the last of them.
-double measured_hertz(const Wave& wave, const Span& span) {
-  std::vector<std::size_t> rising;
-  for (std::size_t i = span.begin + 1; i < span.end; ++i) {
-    if (wave.left[i - 1] < 0 && wave.left[i] >= 0) rising.push_back(i);
-  }
-  if (rising.size() < 2) return 0;
-  return static_cast<double>(rising.size() - 1) * wave.rate /
-         static_cast<double>(rising.back() - rising.front());
-}
+using real_testing::Child;
+using real_testing::measured_hertz;
+using real_testing::read_wave;
+using real_testing::sounding_spans;
+using real_testing::Span;
+using real_testing::Wave;
+using real_testing::XServer;
 
 // Octave o, semitone s from C: the A of octave 2 is 440 Hz.
 double note_hertz(int octave, int semitone) {
@@ -322,18 +150,16 @@ class WinningRunWindow : public testing::Test {
     fs::create_directories(folder_);
     wave_file_ = folder_ / "heard.wav";
     config_ = folder_ / "alsoft.conf";
-    // No dither or limiter, so silence stays exactly zero and the square wave keeps its edges.
-    std::ofstream{config_} << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-                              "frequency=44100\ndither=false\noutput-limiter=false\n[wave]\nfile="
-                           << wave_file_.string() << "\n";
+    real_testing::write_wave_output_config(config_, wave_file_);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
   // Mesa's GL driver leaves allocations behind at exit, which a sanitized build would report
   // as its own leaks and end with a failing code.
   std::vector<std::string> game_environment() const {
-    return environment_with({"DISPLAY=" + *server_.display(), "ALSOFT_DRIVERS=wave",
-                             "ALSOFT_CONF=" + config_.string(), "ASAN_OPTIONS=detect_leaks=0"});
+    return real_testing::environment_with({"DISPLAY=" + *server_.display(), "ALSOFT_DRIVERS=wave",
+                                           "ALSOFT_CONF=" + config_.string(),
+                                           "ASAN_OPTIONS=detect_leaks=0"});
   }
 
   // Runs xdotool on the test's display and returns what it printed.
@@ -372,7 +198,7 @@ class WinningRunWindow : public testing::Test {
     return lit;
   }
 
-  XServer server_;
+  XServer server_{1024, 768};
   fs::path folder_;
   fs::path wave_file_;
   fs::path config_;

@@ -1,7 +1,8 @@
 #include "support/adventure_session.h"
 
-#include "game/places.h"
+#include "support/run_from_entry.h"
 #include "support/screen_text.h"
+#include "support/text_rows.h"
 
 namespace testing_support {
 
@@ -17,20 +18,16 @@ AdventureSession::AdventureSession(game::Target first,
     : session_{[this, first, set_up](platform::Runtime& runtime) {
         game::Game game{runtime};
         game_ = &game;
-        game::GameState& s = game.state;
-        s.timed_scene = game::scene_none;
-        s.tiger_present = 1;
-        for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
-        runtime.set_screen_mode(1);
-        set_up(s);
-        runtime.set_key_trap([&game] { game::show_inventory(game); });
-        runtime.set_key_trap_state(true);
-        game::run_game(game, first);
+        run_from_entry(game, first, set_up);
       }} {}
 
-void AdventureSession::command(const std::string& line) { session_.type(line + "\r"); }
+void AdventureSession::command(const std::string& line) {
+  session_.type(line + "\r");
+}
 
-void AdventureSession::press_f1() { session_.press(platform::f1_key_code); }
+void AdventureSession::press_f1() {
+  session_.press(platform::f1_key_code);
+}
 
 void AdventureSession::play_to_house() {
   session_.advance(1.5);
@@ -44,8 +41,15 @@ void AdventureSession::play_to_house() {
 }
 
 std::string AdventureSession::row(int number) {
-  return text_row(session_.runtime().screen(),
-                  number);
+  return text_row(session_.runtime().screen(), number);
+}
+
+bool AdventureSession::row_starts_with(int number, const std::string& text) {
+  return row(number).rfind(text, 0) == 0;
+}
+
+bool AdventureSession::prompt_shown() {
+  return row(prompt_row).substr(prompt_dots_at, prompt_dots.size()) == prompt_dots;
 }
 
 std::string AdventureSession::screen_dump() {

@@ -35,6 +35,9 @@ class AdventureSession {
 
   // Text row 1 to 25 decoded from the pixels; blanks kept, 40 characters.
   std::string row(int number);
+  bool row_starts_with(int number, const std::string& text);
+  // Whether the end-of-turn prompt waits for its key.
+  bool prompt_shown();
   // All 25 rows, one a line, for failure messages.
   std::string screen_dump();
   std::uint8_t pixel(int x, int y);
