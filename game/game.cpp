@@ -5,10 +5,16 @@ namespace {
 
 void load_picture(Game& game, platform::PictureBuffer& buffer) {
   GameState& s = game.state;
-  game.rt.open_file(s.picture_name + ".cga");
-  const auto elements = static_cast<float>(buffer.element_count());
-  for (s.load_index = 0; s.load_index < elements; ++s.load_index) {
-    game.rt.read_file_data(buffer.element(static_cast<std::size_t>(s.load_index)));
+  try {
+    game.rt.open_file(s.picture_name + ".cga");
+    const auto elements = static_cast<float>(buffer.element_count());
+    for (s.load_index = 0; s.load_index < elements; ++s.load_index) {
+      game.rt.read_file_data(buffer.element(static_cast<std::size_t>(s.load_index)));
+    }
+  } catch (...) {
+    // A tick's move can abandon the load half way; the next loader must find file 1 closed.
+    game.rt.abandon_files();
+    throw;
   }
   game.rt.close_files();
 }

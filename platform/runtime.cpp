@@ -13,9 +13,9 @@ constexpr double foreground_share = 0.95;
 constexpr double foreground_allowance_seconds = 0.25;
 
 std::string error_message(ErrorCode code, const Where& where) {
-  return "Unhandled Error #" + std::to_string(static_cast<int>(code)) + "\nLine: " +
-         std::to_string(where.line()) + " (" + where.file_name() + ")\n" + error_text(code) +
-         "\nContinue?";
+  return "Unhandled Error #" + std::to_string(static_cast<int>(code)) +
+         "\nLine: " + std::to_string(where.line()) + " (" + where.file_name() + ")\n" +
+         error_text(code) + "\nContinue?";
 }
 
 }  // namespace
@@ -53,8 +53,7 @@ void Runtime::fill_box(int x1, int y1, int x2, int y2, int colour, Where) {
   check_statement_events();
 }
 
-void Runtime::capture_picture(int x1, int y1, int x2, int y2, PictureBuffer& buffer,
-                              Where where) {
+void Runtime::capture_picture(int x1, int y1, int x2, int y2, PictureBuffer& buffer, Where where) {
   if (!screen_.capture_picture(x1, y1, x2, y2, buffer)) {
     report_error(ErrorCode::illegal_function_call, where);
   }
@@ -168,10 +167,14 @@ void Runtime::close_files() {
   check_statement_events();
 }
 
+void Runtime::abandon_files() {
+  file_.close();
+}
+
 float Runtime::generate_random_number() {
   constexpr std::uint64_t modulus = 1U << 24U;
-  random_seed_ = static_cast<std::uint32_t>(
-      (std::uint64_t{random_seed_} * 16598013U + 12820163U) % modulus);
+  random_seed_ =
+      static_cast<std::uint32_t>((std::uint64_t{random_seed_} * 16598013U + 12820163U) % modulus);
   return static_cast<float>(random_seed_) / static_cast<float>(modulus);
 }
 
@@ -205,7 +208,9 @@ void Runtime::report_error(ErrorCode code, Where where) {
   if (!backend_.ask_continue(error_message(code, where))) throw ProgramEnd{};
 }
 
-void Runtime::idle_briefly() { backend_.idle(poll_idle_seconds); }
+void Runtime::idle_briefly() {
+  backend_.idle(poll_idle_seconds);
+}
 
 void Runtime::wait_until(double steady_seconds) {
   while (backend_.now_seconds() < steady_seconds) {

@@ -67,6 +67,9 @@ class Runtime {
   void open_file(const Text& name, Where where = Where::current());
   void read_file_data(std::span<std::uint8_t> into, Where where = Where::current());
   void close_files();
+  // Closes every open file and serves no events: for a routine that an unwinding move or
+  // program end abandons, so the file is not left open behind it.
+  void abandon_files();
 
   // (seed * 16598013 + 12820163) mod 2^24, as a share of 2^24.
   float generate_random_number();

@@ -176,9 +176,10 @@ bool FourColourScreen::draw_picture(int x, int y, const PictureBuffer& buffer) {
   const int width_bits = read_u16(bytes, 0);
   const int height = read_u16(bytes, 2);
   const int width = width_bits / 2;
-  if (width_bits % 2 != 0 || !on_screen(x, y)) return false;
+  if (width_bits % 2 != 0) return false;
+  // An empty picture covers no pixel, so wherever it stands it leaves nothing off the screen.
   if (width == 0 || height == 0) return true;
-  if (!on_screen(x + width - 1, y + height - 1)) return false;
+  if (!on_screen(x, y) || !on_screen(x + width - 1, y + height - 1)) return false;
   if (bytes.size() < picture_bytes(width, height)) return false;
 
   std::scoped_lock lock{mutex_};

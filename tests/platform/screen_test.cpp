@@ -406,6 +406,10 @@ TEST(ScreenPicture, IllegalDrawingsChangeNothing) {
       {"one row longer than its buffer", 0, 0, 16, 3, 2, false},
       {"a place picture in a small buffer", 0, 0, 640, 166, 751, false},
       {"no room for the size fields", 0, 0, 0, 0, 0, false},
+      {"an empty picture just right of the screen", 320, 0, 0, 0, 1, true},
+      {"no rows just below the screen", 0, 200, 8, 0, 1, true},
+      {"no columns above and left of the screen", -1, -1, 0, 4, 1, true},
+      {"an odd width field with no rows", 320, 0, 7, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
