@@ -1,4 +1,7 @@
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -13,6 +16,10 @@
 #include "platform/runtime.h"
 
 namespace {
+
+// Every runtime call serves the end request within microseconds; only a call blocked in the
+// system takes longer.
+constexpr auto game_unwind_allowance = std::chrono::milliseconds{500};
 
 // The picture files sit beside the program, whatever folder it was started from.
 void enter_program_folder() {
@@ -50,8 +57,10 @@ int main() {
   platform::Runtime runtime{backend};
   backend.listen_to(runtime.keys());
 
+  std::promise<void> game_over;
   std::thread game_thread{[&] {
     run_game(runtime);
+    game_over.set_value();
     window.end_window_loop();
   }};
   platform::glut::BackgroundThread background{runtime.screen(), window.frames(),
@@ -60,8 +69,15 @@ int main() {
 
   // The window is closed or the game is over; either way the game thread is to unwind.
   runtime.keys().request_program_end();
-  game_thread.join();
+  const bool game_unwound =
+      game_over.get_future().wait_for(game_unwind_allowance) == std::future_status::ready;
   background.stop();
   audio.reset();
+  if (!game_unwound) {
+    // The game thread is stuck in the system (a picture file that is a pipe, a stalled
+    // network folder) and can't be unwound; the player asked to stop, so the process ends.
+    std::_Exit(0);
+  }
+  game_thread.join();
   return 0;
 }

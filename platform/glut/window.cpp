@@ -118,6 +118,8 @@ class GlutWindow {
       case KeyAction::Kind::end_program:
         keys_.request_program_end();
         link_.error_question().answer(false);
+        // Ends the program even when the game thread can't hear the request.
+        glutLeaveMainLoop();
         return;
       case KeyAction::Kind::pause:
         if (!box_) keys_.request_pause();
