@@ -8,10 +8,12 @@ namespace {
 
 namespace geometry = game::picture_geometry;
 
-// The rows that the tiger's steps and the box that hides it paint, and one more on each side,
-// where a box's edge or the tiger's last drawing would show against anything but plain ice.
+// From the row above the tiger's steps' box down to the lowest row that a tiger step draws,
+// one below the tiger's cut-out: a box's edge or the tiger's last drawing would show there
+// against anything but plain ice.
 constexpr int band_top = geometry::tiger_step.rect.y1 - 1;
-constexpr int band_bottom = geometry::tiger_gone.rect.y2 + 1;
+constexpr int band_bottom =
+    geometry::tiger_drawn_top + (geometry::tiger.rect.y2 - geometry::tiger.rect.y1);
 
 // The far shore of the frozen lake, then the ice itself: the band the tiger crosses must stay
 // plain cyan, so nothing stands on it but the tiger.
