@@ -5,7 +5,8 @@
 
 namespace game {
 
-// The runtime's box and capture with the corners, colour and order of the geometry table.
+// The runtime's box, capture and sprite drawing with the geometry table's corners, colour and
+// place, in its corners' order; `where` stays the place's own line for a run-time error.
 inline void paint_over(Game& game, const picture_geometry::PaintOverBox& box,
                        platform::Where where = platform::Where::current()) {
   game.rt.fill_box(box.rect.x1, box.rect.y1, box.rect.x2, box.rect.y2, box.colour, where);

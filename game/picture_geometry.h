@@ -60,26 +60,22 @@ inline constexpr Capture small_yeti3{"4", {228, 78, 233, 87}};
 // Starts two rows below the first small yeti's rectangle: those rows stay as drawn.
 inline constexpr PaintOverBox small_yetis_taken{"4", {183, 53, 234, 87}, light_grey};
 inline constexpr PaintOverBox standing_yeti_gone{"4", {125, 21, 178, 87}, light_grey};
-// The retreat: the first box wipes the standing yeti and the last pie, the later ones the
-// smaller yetis drawn over it.
+// The retreat: yeti_struck wipes the standing yeti and the last pie, then the first smaller
+// yeti; yeti_shrinking the second and the third.
 inline constexpr PaintOverBox yeti_struck{"4", {118, 21, 180, 87}, light_grey};
 inline constexpr PaintOverBox yeti_shrinking{"4", {153, 21, 180, 87}, light_grey};
 
-// The pie's flight: drawn at (x, top) for x from first_x in steps of `step` while x is at most
-// last_x, each frame followed by the box (x - trail, top)-(x, bottom).
+// The pie's flight: each frame draws the pie at (x, top), then fills the box
+// (x - trail, top)-(x, bottom), which follows the pie as it moves.
 struct PieFlight {
-  int first_x;
-  int last_x;
-  int step;
   int top;
   int bottom;
   int trail;
   int colour;
 
   constexpr PaintOverBox box_at(int x) const { return {"4", {x - trail, top, x, bottom}, colour}; }
-  constexpr int last_drawn_x() const { return first_x + (last_x - first_x) / step * step; }
 };
-inline constexpr PieFlight pie_flight{48, 127, 5, 49, 59, 5, light_grey};
+inline constexpr PieFlight pie_flight{49, 59, 5, light_grey};
 
 // The bird and plant.
 inline constexpr PaintOverBox bird_gone{"5", {203, 121, 241, 150}, light_grey};

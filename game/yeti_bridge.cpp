@@ -30,7 +30,7 @@ void pie_flight(Game& game) {
   GameState& s = game.state;
   constexpr picture_geometry::PieFlight flight = picture_geometry::pie_flight;
   s.frame_start = game.rt.read_timer_seconds();
-  for (s.sprite_x = flight.first_x; s.sprite_x <= flight.last_x; s.sprite_x += flight.step) {
+  for (s.sprite_x = 48; s.sprite_x <= 127; s.sprite_x += 5) {
     while (game.seconds_since(s.frame_start) < 0.2F) {
     }
     s.frame_start = game.rt.read_timer_seconds();

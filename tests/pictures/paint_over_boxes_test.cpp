@@ -64,11 +64,15 @@ void PrintTo(const BoxCase& box, std::ostream* out) {
   *out << box.box.picture << ": " << box.what;
 }
 
+// The pie's left edge in the flight's first and last frames, as the game's loop moves it.
+constexpr int first_pie_x = 48;
+constexpr int last_pie_x = 123;
+
 // The union of the flight's boxes, from the first frame's to the last's.
 constexpr PaintOverBox pie_flight_path{
-    geometry::pie_flight.box_at(geometry::pie_flight.first_x).picture,
-    {geometry::pie_flight.box_at(geometry::pie_flight.first_x).rect.x1, geometry::pie_flight.top,
-     geometry::pie_flight.last_drawn_x(), geometry::pie_flight.bottom},
+    geometry::pie_flight.box_at(first_pie_x).picture,
+    {geometry::pie_flight.box_at(first_pie_x).rect.x1, geometry::pie_flight.top,
+     geometry::pie_flight.box_at(last_pie_x).rect.x2, geometry::pie_flight.bottom},
     geometry::pie_flight.colour};
 
 const std::vector<BoxCase> box_cases{
