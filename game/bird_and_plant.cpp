@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 // Covers the bird in the picture once it has flown off.
 void hide_bird(Game& game) {
-  game.rt.fill_box(203, 121, 241, 150, 3);
+  paint_over(game, picture_geometry::bird_gone);
 }
 
 // The first list has already printed its fallback for these commands; the answer replaces it

@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
@@ -5,12 +6,12 @@ namespace game {
 namespace {
 
 void hide_awake_dwarf_parts(Game& game) {
-  game.rt.fill_box(59, 105, 83, 135, 3);
-  game.rt.fill_box(213, 152, 183, 125, 3);
+  paint_over(game, picture_geometry::sword_while_awake);
+  paint_over(game, picture_geometry::sleeping_dwarf_while_awake);
 }
 
 void hide_sleeping_dwarf_parts(Game& game) {
-  game.rt.fill_box(89, 95, 134, 134, 3);
+  paint_over(game, picture_geometry::standing_dwarf_asleep);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void enter_cavern_entrance(Game& game) {
   if (s.dwarf_asleep == 0) hide_awake_dwarf_parts(game);
   if (s.dwarf_asleep == 1) {
     hide_sleeping_dwarf_parts(game);
-    if (s.has_sword == 1) game.rt.fill_box(61, 107, 81, 132, 3);
+    if (s.has_sword == 1) paint_over(game, picture_geometry::sword_taken);
   }
   const CommandTable commands{
       {"LOOK ", [&] { game.say({""}); }},
@@ -60,7 +61,7 @@ void enter_cavern_entrance(Game& game) {
          if (s.dwarf_asleep == 0) {
            game.say({"THE DWARF WILL NOT GIVE IT TO YOU."});
          } else if (s.dwarf_asleep == 1) {
-           game.rt.fill_box(61, 107, 83, 133, 3);
+           paint_over(game, picture_geometry::sword_being_taken);
            s.has_sword = 1;
            game.say({"OK."});
          }

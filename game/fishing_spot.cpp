@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 // Covers the dog in the picture once it has run off.
 void hide_dog(Game& game) {
-  game.rt.fill_box(150, 47, 218, 104, 3);
+  paint_over(game, picture_geometry::dog_gone);
 }
 
 // Only the bark is asked for: each new piece of bark drives the dog off and earns a pole again.

@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 // Covers the bucket in the patch's picture once it has been taken.
 void hide_bucket(Game& game) {
-  game.rt.fill_box(23, 137, 40, 156, 1);
+  paint_over(game, picture_geometry::bucket_taken);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 // Covers the bark on the ground under the tree while it is carried.
 void hide_bark(Game& game) {
-  game.rt.fill_box(172, 92, 187, 107, 3);
+  paint_over(game, picture_geometry::bark_taken);
 }
 
 }  // namespace

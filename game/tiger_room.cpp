@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 
 namespace game {
@@ -5,7 +6,7 @@ namespace {
 
 // Hides the tiger's picture once it has gone; rows 37 and 94 stay as they were.
 void hide_tiger(Game& game) {
-  game.rt.fill_box(81, 38, 319, 93, 1);
+  paint_over(game, picture_geometry::tiger_gone);
 }
 
 }  // namespace
@@ -17,7 +18,7 @@ void enter_tiger_room(Game& game) {
   game.rt.set_timer_trap(1.0, [&game] { timed_scene_tick(game); });
   s.timed_scene = scene_tiger;
   game.show_room_picture("8");
-  game.rt.capture_picture(222, 36, 319, 93, s.sprite_picture);
+  capture(game, picture_geometry::tiger, s.sprite_picture);
   game.rt.set_timer_trap_state(true);
   s.sprite_x = 222;
   if (s.tiger_present == 0) {

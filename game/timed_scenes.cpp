@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 
 namespace game {
@@ -7,9 +8,10 @@ namespace {
 // captured, over a band that the next step clears again.
 void tiger_scene_tick(Game& game) {
   GameState& s = game.state;
-  game.rt.fill_box(92, 31, 320, 93, 1);
+  paint_over(game, picture_geometry::tiger_step);
   s.sprite_x -= 10;
-  game.rt.draw_picture(static_cast<int>(s.sprite_x), 37, s.sprite_picture);
+  game.rt.draw_picture(static_cast<int>(s.sprite_x), picture_geometry::tiger_drawn_top,
+                       s.sprite_picture);
   if (s.sprite_x < 85) game.move_to(Target::tomb);
 }
 

@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/shade_bars.h"
 
@@ -9,7 +10,7 @@ void show_melted_wizard(Game& game) {
   show_wizards_cavern(game);
   s.picture_name = "WIZ";
   game.load_sprite_picture();
-  game.rt.draw_picture(39, 7, s.sprite_picture);
+  draw_sprite(game, picture_geometry::melting_wizard);
   game.say_at_row_22({"THE THERMAL POD MELTS THE WIZARD.", "HIS SHRIEKS OF PAIN SHAKE THE CAVE."});
 }
 

@@ -1,3 +1,4 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 
 namespace game {
@@ -9,7 +10,7 @@ void show_wizards_cavern(Game& game) {
   s.picture_name = "AA1";
   game.load_sprite_picture();
   game.rt.draw_picture(0, 0, s.room_picture);
-  game.rt.draw_picture(109, 65, s.sprite_picture);
+  draw_sprite(game, picture_geometry::wizard);
 }
 
 void enter_wizards_cavern(Game& game) {
@@ -61,7 +62,7 @@ void hesitancy_death(Game& game) {
   game.wait_for_key();
   game.rt.move_text_cursor(22, 1);
   game.rt.draw_picture(0, 0, s.room_picture);
-  game.rt.draw_picture(139, 49, s.sprite_picture);
+  draw_sprite(game, picture_geometry::ice_cube);
   game.say({"    WITH LUCK, YOU WILL THAW IN         ", "     SEVERAL MILLION YEARS.          "});
   game.wait_for_key();
   game.move_to(Target::tomb);

@@ -1,10 +1,9 @@
+#include "game/paint_over.h"
 #include "game/places.h"
 #include "game/tunes.h"
 
 namespace game {
 namespace {
-
-constexpr int light_grey = 3;
 
 // The retreat's tones are shorter than one period of their wave, so each leaves a single silent
 // sample in the sound queue, and the retreat plays them as fast as the machine goes. A second's
@@ -13,7 +12,7 @@ constexpr int light_grey = 3;
 constexpr int silent_tones_per_step = platform::sample_rate;
 
 void hide_standing_yeti(Game& game) {
-  game.rt.fill_box(125, 21, 178, 87, light_grey);
+  paint_over(game, picture_geometry::standing_yeti_gone);
 }
 
 // Thirty low tones; the random numbers are never seeded, so every run growls alike.
@@ -29,22 +28,23 @@ void growl(Game& game) {
 // pie before and the first column of the one just drawn.
 void pie_flight(Game& game) {
   GameState& s = game.state;
+  constexpr picture_geometry::PieFlight flight = picture_geometry::pie_flight;
   s.frame_start = game.rt.read_timer_seconds();
   for (s.sprite_x = 48; s.sprite_x <= 127; s.sprite_x += 5) {
     while (game.seconds_since(s.frame_start) < 0.2F) {
     }
     s.frame_start = game.rt.read_timer_seconds();
     const int x = static_cast<int>(s.sprite_x);
-    game.rt.draw_picture(x, 49, s.pie_picture);
+    game.rt.draw_picture(x, flight.top, s.pie_picture);
     game.rt.play_tone(50, 0.5);
-    game.rt.fill_box(x - 5, 49, x, 59, light_grey);
+    paint_over(game, flight.box_at(x));
   }
 }
 
 // The struck yeti shrinks a step a second until it is gone; `sprite_x` numbers the steps.
 void yeti_retreat(Game& game) {
   GameState& s = game.state;
-  game.rt.fill_box(118, 21, 180, 87, light_grey);
+  paint_over(game, picture_geometry::yeti_struck);
   game.rt.draw_picture(147, 40, s.yeti_retreat_picture1);
   for (s.sprite_x = 3; s.sprite_x <= 5; ++s.sprite_x) {
     s.frame_start = game.rt.read_timer_seconds();
@@ -56,15 +56,15 @@ void yeti_retreat(Game& game) {
       }
     } while (game.seconds_since(s.frame_start) < 1.0F);
     if (s.sprite_x == 3) {
-      game.rt.fill_box(118, 21, 180, 87, light_grey);
+      paint_over(game, picture_geometry::yeti_struck);
       game.rt.draw_picture(153, 56, s.yeti_retreat_picture2);
       game.rt.play_tone(80, 0.1);
     } else if (s.sprite_x == 4) {
-      game.rt.fill_box(153, 21, 180, 87, light_grey);
+      paint_over(game, picture_geometry::yeti_shrinking);
       game.rt.draw_picture(156, 60, s.yeti_retreat_picture3);
       game.rt.play_tone(100, 0.1);
     } else {
-      game.rt.fill_box(153, 21, 180, 87, light_grey);
+      paint_over(game, picture_geometry::yeti_shrinking);
     }
   }
 }
@@ -86,12 +86,12 @@ void enter_yeti_bridge(Game& game) {
   GameState& s = game.state;
   game.show_room_picture("4");
   // The pie and the smaller yetis come from the picture itself, before the boxes hide them.
-  game.rt.capture_picture(1, 1, 4, 10, s.pie_picture);
-  game.rt.fill_box(1, 1, 4, 10, light_grey);
-  game.rt.capture_picture(183, 51, 208, 87, s.yeti_retreat_picture1);
-  game.rt.capture_picture(213, 68, 224, 87, s.yeti_retreat_picture2);
-  game.rt.capture_picture(228, 78, 233, 87, s.yeti_retreat_picture3);
-  game.rt.fill_box(183, 53, 234, 87, light_grey);
+  capture(game, picture_geometry::pie, s.pie_picture);
+  paint_over(game, picture_geometry::pie_taken);
+  capture(game, picture_geometry::small_yeti1, s.yeti_retreat_picture1);
+  capture(game, picture_geometry::small_yeti2, s.yeti_retreat_picture2);
+  capture(game, picture_geometry::small_yeti3, s.yeti_retreat_picture3);
+  paint_over(game, picture_geometry::small_yetis_taken);
   if (s.yeti_gone == 1) hide_standing_yeti(game);
   const CommandTable commands{
       {"TALK YETI ",

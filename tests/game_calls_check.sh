@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Game code reaches the machine only through the runtime. Each banned call names what to use.
+# Game code reaches the machine only through the runtime, and a place's picture boxes come from
+# the one geometry table. Each banned call names what to use.
 set -euo pipefail
 game_dir=${1:?usage: game_calls_check.sh GAME_DIR}
 
@@ -11,6 +12,7 @@ banned=(
   '[^_]rand\(|srand|std::mt19937|random_device|generate_random_number is the way to chance'
   'std::thread|std::mutex|std::async|the game is one thread'
   'GL/|glut|AL/|al[A-Z][a-z]+\(|the window and the audio belong to platform/'
+  'game\.rt\.(fill_box|capture_picture)\(([^)]*[^a-zA-Z_0-9.])?[0-9]|a place paints and cuts its pictures with paint_over and capture, from the boxes of game/picture_geometry.h'
 )
 
 failed=0

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
 #include "support/answer_table.h"
@@ -15,6 +16,8 @@ using testing_support::AdventureSession;
 using testing_support::blank_row;
 using testing_support::CommandAnswer;
 using testing_support::padded;
+
+namespace geometry = game::picture_geometry;
 
 struct Pixel {
   int x;
@@ -43,15 +46,37 @@ TEST_F(CavernEntrance, BoxesAtEntryFollowTheDwarfAndTheSword) {
     float has_sword;
     std::vector<Pixel> pixels;
   };
-  const std::vector<Pixel> awake_boxes{{59, 105, 3},  {83, 135, 3},  {58, 105, 0},
-                                       {84, 135, 0},  {183, 125, 3}, {213, 152, 3},
-                                       {182, 125, 0}, {214, 152, 0}, {100, 120, 0}};
-  const std::vector<Pixel> asleep_boxes{{89, 95, 3},   {134, 134, 3}, {88, 95, 0},
-                                        {135, 134, 0}, {200, 140, 0}, {70, 120, 0}};
+  constexpr geometry::PaintOverBox sword = geometry::sword_while_awake;
+  constexpr geometry::PaintOverBox sleeping = geometry::sleeping_dwarf_while_awake;
+  constexpr geometry::PaintOverBox standing = geometry::standing_dwarf_asleep;
+  constexpr geometry::PaintOverBox taken = geometry::sword_taken;
+  const std::vector<Pixel> awake_boxes{
+      {sword.rect.left(), sword.rect.top(), sword.colour},
+      {sword.rect.right(), sword.rect.bottom(), sword.colour},
+      {sword.rect.left() - 1, sword.rect.top(), 0},
+      {sword.rect.right() + 1, sword.rect.bottom(), 0},
+      {sleeping.rect.left(), sleeping.rect.top(), sleeping.colour},
+      {sleeping.rect.right(), sleeping.rect.bottom(), sleeping.colour},
+      {sleeping.rect.left() - 1, sleeping.rect.top(), 0},
+      {sleeping.rect.right() + 1, sleeping.rect.bottom(), 0},
+      {100, 120, 0}};
+  const std::vector<Pixel> asleep_boxes{
+      {standing.rect.left(), standing.rect.top(), standing.colour},
+      {standing.rect.right(), standing.rect.bottom(), standing.colour},
+      {standing.rect.left() - 1, standing.rect.top(), 0},
+      {standing.rect.right() + 1, standing.rect.bottom(), 0},
+      {200, 140, 0},
+      {70, 120, 0}};
   const Case cases[] = {
       {"awake", 0, 0, awake_boxes},
       {"asleep", 1, 0, asleep_boxes},
-      {"asleep, sword taken", 1, 1, {{61, 107, 3}, {81, 132, 3}, {82, 120, 0}, {81, 133, 0}}},
+      {"asleep, sword taken",
+       1,
+       1,
+       {{taken.rect.left(), taken.rect.top(), taken.colour},
+        {taken.rect.right(), taken.rect.bottom(), taken.colour},
+        {taken.rect.right() + 1, 120, 0},
+        {taken.rect.right(), taken.rect.bottom() + 1, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,10 +136,12 @@ TEST_F(CavernEntrance, PoisonPutsTheDwarfToSleepThenTheSwordAndTheWayNorthAreFre
   EXPECT_EQ(s.row(22), "THANKS FOR THE SOUP! I THINK I'LL TAKE A");
   EXPECT_EQ(s.row(23), padded(" NAP NOW."));
   EXPECT_EQ(s.state().dwarf_asleep, 1);
-  EXPECT_EQ(s.pixel(59, 105), 3) << "the picture was redrawn before the key";
+  constexpr geometry::Rect awake_sword = geometry::sword_while_awake.rect;
+  EXPECT_EQ(s.pixel(awake_sword.x1, awake_sword.y1), geometry::sword_while_awake.colour)
+      << "the picture was redrawn before the key";
   s.type("x");
-  EXPECT_EQ(s.pixel(59, 105), 0) << "the picture was not redrawn";
-  EXPECT_EQ(s.pixel(100, 120), 3);
+  EXPECT_EQ(s.pixel(awake_sword.x1, awake_sword.y1), 0) << "the picture was not redrawn";
+  EXPECT_EQ(s.pixel(100, 120), geometry::standing_dwarf_asleep.colour);
   EXPECT_TRUE(s.prompt_shown());
   s.type("x");
 
@@ -122,7 +149,8 @@ TEST_F(CavernEntrance, PoisonPutsTheDwarfToSleepThenTheSwordAndTheWayNorthAreFre
   s.advance(2);
   EXPECT_EQ(s.row(22), padded("OK."));
   EXPECT_EQ(s.state().has_sword, 1);
-  EXPECT_EQ(s.pixel(83, 133), 3);
+  EXPECT_EQ(s.pixel(geometry::sword_being_taken.rect.x2, geometry::sword_being_taken.rect.y2),
+            geometry::sword_being_taken.colour);
   s.type("x");
   s.command("n");
   EXPECT_EQ(s.row(22), padded("YOU ARE STANDING IN THE CAVERN OF THE  ")) << s.screen_dump();

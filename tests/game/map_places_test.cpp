@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
 #include "support/text_rows.h"
@@ -14,6 +15,8 @@ using game::Target;
 using testing_support::AdventureSession;
 using testing_support::padded;
 using testing_support::with_prompt;
+
+namespace geometry = game::picture_geometry;
 
 constexpr int picture_colour = 1;
 constexpr int box_colour = 3;
@@ -154,15 +157,15 @@ class PicturedMap : public testing::Test {
     }
   }
 
-  // Whether exactly the box (x1, y1)-(x2, y2) is painted, judged at its corners and just
-  // outside them.
-  static bool box_painted(AdventureSession& s, int x1, int y1, int x2, int y2) {
+  // Whether exactly the box is painted, judged at its corners and just outside them.
+  static bool box_painted(AdventureSession& s, const geometry::Rect& box) {
+    const auto [x1, y1, x2, y2] = box;
     return s.pixel(x1, y1) == box_colour && s.pixel(x2, y2) == box_colour &&
            s.pixel(x1 - 1, y1) == picture_colour && s.pixel(x2 + 1, y2) == picture_colour &&
            s.pixel(x1, y1 - 1) == picture_colour && s.pixel(x2, y2 + 1) == picture_colour;
   }
-  static bool untouched(AdventureSession& s, int x1, int y1, int x2, int y2) {
-    return s.pixel(x1, y1) == picture_colour && s.pixel(x2, y2) == picture_colour;
+  static bool untouched(AdventureSession& s, const geometry::Rect& box) {
+    return s.pixel(box.x1, box.y1) == picture_colour && s.pixel(box.x2, box.y2) == picture_colour;
   }
 
   static void walk(AdventureSession& s, std::initializer_list<const char*> directions) {
@@ -173,8 +176,12 @@ class PicturedMap : public testing::Test {
 };
 
 TEST_F(PicturedMap, TheBarkShowsUnderTheTreeWheneverItIsNotCarried) {
-  const auto bark_hidden = [](AdventureSession& s) { return box_painted(s, 172, 92, 187, 107); };
-  const auto bark_shown = [](AdventureSession& s) { return untouched(s, 172, 92, 187, 107); };
+  const auto bark_hidden = [](AdventureSession& s) {
+    return box_painted(s, geometry::bark_taken.rect);
+  };
+  const auto bark_shown = [](AdventureSession& s) {
+    return untouched(s, geometry::bark_taken.rect);
+  };
   AdventureSession s{Target::tree, no_set_up};
   EXPECT_TRUE(bark_shown(s));
 
@@ -194,7 +201,8 @@ TEST_F(PicturedMap, TheBarkShowsUnderTheTreeWheneverItIsNotCarried) {
   s.type("x");
 
   s.command("s");
-  EXPECT_EQ(s.pixel(172, 92), 0) << "outside the house was not drawn";
+  EXPECT_EQ(s.pixel(geometry::bark_taken.rect.x1, geometry::bark_taken.rect.y1), 0)
+      << "outside the house was not drawn";
   s.command("n");
   EXPECT_TRUE(bark_hidden(s)) << "the carried bark showed again on arrival";
 
@@ -312,7 +320,9 @@ TEST(Market, TheVegetablesAreSoldBeforeTheirTuneAndThePieAfterIts) {
 }
 
 TEST_F(PicturedMap, EachPieceOfBarkDrivesTheDogOffAndEarnsAPole) {
-  const auto dog_hidden = [](AdventureSession& s) { return box_painted(s, 150, 47, 218, 104); };
+  const auto dog_hidden = [](AdventureSession& s) {
+    return box_painted(s, geometry::dog_gone.rect);
+  };
   AdventureSession s{Target::fishing_spot, [](GameState& st) { st.has_bark = 1; }};
   for (int piece = 1; piece <= 2; ++piece) {
     SCOPED_TRACE(piece);
@@ -346,7 +356,9 @@ TEST_F(PicturedMap, EachPieceOfBarkDrivesTheDogOffAndEarnsAPole) {
 }
 
 TEST_F(PicturedMap, BeforeAnyBackgroundTuneTheBirdTuneHoldsTheGameUntilTheBirdGoes) {
-  const auto bird_hidden = [](AdventureSession& s) { return box_painted(s, 203, 121, 241, 150); };
+  const auto bird_hidden = [](AdventureSession& s) {
+    return box_painted(s, geometry::bird_gone.rect);
+  };
   AdventureSession s{Target::bird_and_plant, [](GameState& st) { st.has_feather = 1; }};
   s.command("give feather");
   EXPECT_EQ(s.row(22), padded("YOU GIVE THE FEATHER TO THE BIRD.")) << s.screen_dump();
@@ -355,7 +367,7 @@ TEST_F(PicturedMap, BeforeAnyBackgroundTuneTheBirdTuneHoldsTheGameUntilTheBirdGo
   EXPECT_EQ(s.state().has_feather, 0);
   EXPECT_EQ(s.state().bird_gone, 1);
   EXPECT_EQ(s.state().has_worm, 1);
-  EXPECT_TRUE(untouched(s, 203, 121, 241, 150)) << "the bird went before its tune ended";
+  EXPECT_TRUE(untouched(s, geometry::bird_gone.rect)) << "the bird went before its tune ended";
   s.advance(8);
   EXPECT_TRUE(bird_hidden(s));
   EXPECT_EQ(s.row(23), with_prompt("HE GIVES YOU A WORM."));
@@ -372,7 +384,9 @@ TEST_F(PicturedMap, BeforeAnyBackgroundTuneTheBirdTuneHoldsTheGameUntilTheBirdGo
 }
 
 TEST_F(PicturedMap, ThePodTuneTurnsTheRunsMusicToTheBackgroundForTheBirdTuneToo) {
-  const auto bird_hidden = [](AdventureSession& s) { return box_painted(s, 203, 121, 241, 150); };
+  const auto bird_hidden = [](AdventureSession& s) {
+    return box_painted(s, geometry::bird_gone.rect);
+  };
   AdventureSession s{Target::bird_and_plant, [](GameState& st) { st.has_feather = 1; }};
   for (int pod = 1; pod <= 2; ++pod) {
     SCOPED_TRACE(pod);

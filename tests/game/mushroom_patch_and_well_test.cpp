@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
 #include "support/answer_table.h"
@@ -15,6 +16,8 @@ using testing_support::blank_row;
 using testing_support::CommandAnswer;
 using testing_support::padded;
 
+namespace geometry = game::picture_geometry;
+
 class MushroomPatchAndWell : public testing::Test {
  protected:
   testing_support::ScratchPictureFolder folder_;
@@ -25,10 +28,11 @@ TEST_F(MushroomPatchAndWell, TheBucketIsCoveredOnceTaken) {
     SCOPED_TRACE(bucket);
     AdventureSession s{Target::mushroom_patch,
                        [bucket](game::GameState& st) { st.bucket_state = bucket; }};
-    const int covered = bucket == game::bucket_none ? 0 : 1;
-    EXPECT_EQ(s.pixel(23, 137), covered);
-    EXPECT_EQ(s.pixel(40, 156), covered);
-    EXPECT_EQ(s.pixel(41, 156), 0);
+    constexpr geometry::PaintOverBox box = geometry::bucket_taken;
+    const int covered = bucket == game::bucket_none ? 0 : box.colour;
+    EXPECT_EQ(s.pixel(box.rect.x1, box.rect.y1), covered);
+    EXPECT_EQ(s.pixel(box.rect.x2, box.rect.y2), covered);
+    EXPECT_EQ(s.pixel(box.rect.x2 + 1, box.rect.y2), 0);
     s.command("look");
     EXPECT_EQ(s.row(22), padded(bucket == game::bucket_none ? "YOU SEE A BUCKET AND SOME MUSHROOMS"
                                                             : "YOU SEE SOME MUSHROOMS"));

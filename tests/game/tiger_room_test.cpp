@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "stepped_clock_run.h"
 #include "support/adventure_session.h"
@@ -16,6 +17,8 @@ using testing_support::AdventureSession;
 using testing_support::CommandAnswer;
 using testing_support::padded;
 
+namespace geometry = game::picture_geometry;
+
 constexpr int tiger_colour = 2;
 constexpr int band_colour = 1;
 
@@ -27,14 +30,15 @@ bool tomb_shown(AdventureSession& s) {
 class TigerRoom : public testing::Test {
  protected:
   TigerRoom() {
-    folder_.write_picture("8", 320, 94,
-                          [](int x, int y) { return x >= 222 && y >= 36 ? tiger_colour : 0; });
+    folder_.write_picture("8", 320, 94, [](int x, int y) {
+      return x >= geometry::tiger.rect.x1 && y >= geometry::tiger.rect.y1 ? tiger_colour : 0;
+    });
   }
 
   // The tiger's left edge on a row it covers: the first magenta pixel right of the room's
   // box, or -1.
   static int tiger_left_edge(AdventureSession& s) {
-    for (int x = 81; x < 320; ++x) {
+    for (int x = geometry::tiger_gone.rect.x1; x < 320; ++x) {
       if (s.pixel(x, 60) == tiger_colour) return x;
     }
     return -1;
@@ -55,8 +59,9 @@ TEST_F(TigerRoom, TigerCreepsTenPixelsASecondAndStrikesOnItsFourteenthStep) {
     EXPECT_NEAR(s.now(), step, 0.05);
     EXPECT_EQ(tiger_left_edge(s), x) << "the tiger is drawn where it stands";
     EXPECT_EQ(s.pixel(static_cast<int>(x) + 98, 60), band_colour) << "the band clears behind it";
-    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, 37), tiger_colour) << "drawn from row 37 on";
-    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, 31), band_colour);
+    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, geometry::tiger_drawn_top), tiger_colour)
+        << "drawn from row 37 on";
+    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, geometry::tiger_step.rect.y1), band_colour);
   }
   EXPECT_FALSE(tomb_shown(s)) << "the thirteenth step kept the player alive";
   ASSERT_TRUE(s.advance_until([&] { return tomb_shown(s); }, 1.1)) << s.screen_dump();
@@ -80,11 +85,12 @@ TEST_F(TigerRoom, FishGivenInTimeSendsTheTigerAwayForGood) {
   EXPECT_TRUE(s.row_starts_with(22, "THE TIGER LEAVES.")) << s.screen_dump();
   EXPECT_EQ(s.state().tiger_present, 0);
   EXPECT_EQ(s.state().has_fish, 0);
-  EXPECT_EQ(s.pixel(81, 38), band_colour);
-  EXPECT_EQ(s.pixel(319, 93), band_colour);
-  EXPECT_EQ(s.pixel(80, 60), 0);
-  EXPECT_EQ(s.pixel(200, 37), tiger_colour) << "the box leaves the tiger's top row";
-  EXPECT_EQ(s.pixel(200, 94), tiger_colour) << "and its bottom row";
+  constexpr geometry::Rect gone = geometry::tiger_gone.rect;
+  EXPECT_EQ(s.pixel(gone.x1, gone.y1), band_colour);
+  EXPECT_EQ(s.pixel(gone.x2, gone.y2), band_colour);
+  EXPECT_EQ(s.pixel(gone.x1 - 1, 60), 0);
+  EXPECT_EQ(s.pixel(200, gone.y1 - 1), tiger_colour) << "the box leaves the tiger's top row";
+  EXPECT_EQ(s.pixel(200, gone.y2 + 1), tiger_colour) << "and its bottom row";
 
   s.advance(20);
   EXPECT_EQ(s.state().sprite_x, 172) << "the tiger moved after it left";
@@ -149,9 +155,10 @@ TEST_F(TigerRoom, AnswersWhileTheTigerIsThere) {
 
 TEST_F(TigerRoom, EnteredWithTheTigerGoneHidesItAndStopsTheClock) {
   AdventureSession s{Target::tiger_room, [](game::GameState& st) { st.tiger_present = 0; }};
-  EXPECT_EQ(s.pixel(81, 38), band_colour);
+  EXPECT_EQ(s.pixel(geometry::tiger_gone.rect.x1, geometry::tiger_gone.rect.y1), band_colour);
   EXPECT_EQ(s.pixel(250, 60), band_colour);
-  EXPECT_EQ(s.pixel(250, 36), tiger_colour) << "the box starts one row below the tiger";
+  EXPECT_EQ(s.pixel(250, geometry::tiger.rect.y1), tiger_colour)
+      << "the box starts one row below the tiger";
   s.advance(20);
   EXPECT_EQ(s.state().sprite_x, 222);
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "stepped_clock_run.h"
 #include "support/adventure_session.h"
@@ -14,6 +15,8 @@ using game::Target;
 using testing_support::AdventureSession;
 using testing_support::blank_row;
 using testing_support::padded;
+
+namespace geometry = game::picture_geometry;
 
 void carry_the_pod(game::GameState& s) {
   s.has_thermal_pod = 1;
@@ -102,8 +105,8 @@ TEST_F(Victory, ShowsTheMeltedWizardWithItsTwoLinesFirst) {
       return;
     }
     first_line = testing_support::text_row(screen, 22);
-    wizard_sprite = screen.pixel(39, 7);
-    cavern_sprite = screen.pixel(109, 65);
+    wizard_sprite = screen.pixel(geometry::melting_wizard.x, geometry::melting_wizard.y);
+    cavern_sprite = screen.pixel(geometry::wizard.x, geometry::wizard.y);
     cavern = screen.pixel(300, 100);
   });
   run.run(Target::wizards_cavern, carry_the_pod, 10);

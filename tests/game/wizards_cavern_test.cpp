@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_geometry.h"
 #include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
 #include "support/text_rows.h"
@@ -13,6 +14,8 @@ using game::Target;
 using testing_support::AdventureSession;
 using testing_support::blank_row;
 using testing_support::padded;
+
+namespace geometry = game::picture_geometry;
 
 std::vector<double> beep_times(AdventureSession& s) {
   std::vector<double> times;
@@ -75,11 +78,13 @@ TEST_F(WizardsCavern, ThirtyBeepsTwoSecondsApartThenTheHesitancyDeathsThreeScree
   s.type("x");
   EXPECT_EQ(s.row(22), padded("UNLEASES A FATAL BOLT FROM THE"));
   EXPECT_EQ(s.row(23), padded("ICE SCEPTER."));
-  EXPECT_EQ(s.pixel(139, 49), 0) << "the cube came before the last screen";
+  EXPECT_EQ(s.pixel(geometry::ice_cube.x, geometry::ice_cube.y), 0)
+      << "the cube came before the last screen";
   s.type("x");
   EXPECT_EQ(s.row(22), "    WITH LUCK, YOU WILL THAW IN         ");
   EXPECT_EQ(s.row(23), padded("     SEVERAL MILLION YEARS."));
-  EXPECT_EQ(s.pixel(139, 49), 3) << "the cube is drawn on the cavern";
+  EXPECT_EQ(s.pixel(geometry::ice_cube.x, geometry::ice_cube.y), 3)
+      << "the cube is drawn on the cavern";
   EXPECT_FALSE(tomb_shown(s));
   s.type("x");
   EXPECT_TRUE(tomb_shown(s)) << s.screen_dump();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/adventure.h"
+#include "game/picture_geometry.h"
 #include "platform/backend.h"
 #include "platform/runtime.h"
 #include "scratch_picture_folder.h"
@@ -19,24 +20,22 @@ using testing_support::AdventureSession;
 using testing_support::padded;
 using testing_support::with_prompt;
 
+namespace geometry = game::picture_geometry;
+
 constexpr int background = 1;
 constexpr int yeti_colour = 0;
 constexpr int sprite_colour = 2;
 constexpr int box_colour = 3;
 constexpr double clock_tick = 1 / 18.2;
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
-
 // Picture "4": a cyan bridge with the yeti standing in black, and in magenta the pie at the top
 // left and the three smaller yetis at the right.
 int bridge_colour(int x, int y) {
-  if (inside(x, y, 1, 1, 4, 10) || inside(x, y, 183, 51, 208, 87) ||
-      inside(x, y, 213, 68, 224, 87) || inside(x, y, 228, 78, 233, 87)) {
+  if (geometry::pie.rect.contains(x, y) || geometry::small_yeti1.rect.contains(x, y) ||
+      geometry::small_yeti2.rect.contains(x, y) || geometry::small_yeti3.rect.contains(x, y)) {
     return sprite_colour;
   }
-  if (inside(x, y, 125, 21, 178, 87)) return yeti_colour;
+  if (geometry::standing_yeti_gone.rect.contains(x, y)) return yeti_colour;
   return background;
 }
 
@@ -102,7 +101,7 @@ class YetiBridge : public testing::Test {
 
     EXPECT_TRUE(s.advance_until([&] { return frames() == 16; }, 3));
     EXPECT_EQ(s.pixel(124, 53), box_colour) << "the sixteenth pie outlived the flight";
-    EXPECT_EQ(s.pixel(118, 21), box_colour);
+    EXPECT_EQ(s.pixel(geometry::yeti_struck.rect.x1, geometry::yeti_struck.rect.y1), box_colour);
     EXPECT_EQ(s.pixel(147, 40), sprite_colour) << "the first retreating yeti";
     EXPECT_EQ(s.pixel(172, 76), sprite_colour);
     EXPECT_EQ(s.pixel(173, 76), box_colour);
@@ -140,16 +139,21 @@ TEST_F(YetiBridge, EveryArrivalCutsThePiecesOutOfThePictureAndCoversThem) {
   for (float gone : {0.0F, 1.0F}) {
     SCOPED_TRACE(gone);
     AdventureSession s{Target::yeti_bridge, [&](GameState& st) { st.yeti_gone = gone; }};
-    EXPECT_EQ(s.pixel(1, 1), box_colour) << "the pie";
-    EXPECT_EQ(s.pixel(4, 10), box_colour);
-    EXPECT_EQ(s.pixel(5, 10), background);
-    EXPECT_EQ(s.pixel(190, 52), sprite_colour) << "the box over the small yetis starts at row 53";
-    EXPECT_EQ(s.pixel(190, 53), box_colour);
-    EXPECT_EQ(s.pixel(234, 87), box_colour);
-    EXPECT_EQ(s.pixel(235, 87), background);
-    EXPECT_EQ(s.pixel(125, 21), gone == 1 ? box_colour : yeti_colour) << "the standing yeti";
-    EXPECT_EQ(s.pixel(178, 87), gone == 1 ? box_colour : yeti_colour);
-    EXPECT_EQ(s.pixel(124, 21), background);
+    constexpr geometry::Rect pie = geometry::pie_taken.rect;
+    constexpr geometry::Rect small_yetis = geometry::small_yetis_taken.rect;
+    constexpr geometry::Rect yeti = geometry::standing_yeti_gone.rect;
+    EXPECT_EQ(s.pixel(pie.x1, pie.y1), box_colour) << "the pie";
+    EXPECT_EQ(s.pixel(pie.x2, pie.y2), box_colour);
+    EXPECT_EQ(s.pixel(pie.x2 + 1, pie.y2), background);
+    EXPECT_EQ(s.pixel(190, small_yetis.y1 - 1), sprite_colour)
+        << "the box over the small yetis starts at row 53";
+    EXPECT_EQ(s.pixel(190, small_yetis.y1), box_colour);
+    EXPECT_EQ(s.pixel(small_yetis.x2, small_yetis.y2), box_colour);
+    EXPECT_EQ(s.pixel(small_yetis.x2 + 1, small_yetis.y2), background);
+    EXPECT_EQ(s.pixel(yeti.x1, yeti.y1), gone == 1 ? box_colour : yeti_colour)
+        << "the standing yeti";
+    EXPECT_EQ(s.pixel(yeti.x2, yeti.y2), gone == 1 ? box_colour : yeti_colour);
+    EXPECT_EQ(s.pixel(yeti.x1 - 1, yeti.y1), background);
   }
 }
 

@@ -5,24 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_geometry.h"
 #include "picture_file.h"
 
 namespace picture_tests {
 namespace {
 
-struct Placed {
-  const char* name;
-  int x;
-  int y;
-};
-
-constexpr Placed wizard{"AA1", 109, 65};
-constexpr Placed melting_wizard{"WIZ", 39, 7};
-constexpr Placed ice_cube{"CUBE", 139, 49};
+using Placed = game::picture_geometry::SpritePlace;
+using game::picture_geometry::ice_cube;
+using game::picture_geometry::melting_wizard;
+using game::picture_geometry::wizard;
 
 Picture cavern_with(std::initializer_list<Placed> sprites) {
   Picture screen = load_picture("0");
-  for (const Placed& sprite : sprites) screen.draw(load_picture(sprite.name), sprite.x, sprite.y);
+  for (const Placed& sprite : sprites) screen.draw(load_picture(sprite.sprite), sprite.x, sprite.y);
   return screen;
 }
 
@@ -31,7 +27,7 @@ Picture cavern_with(std::initializer_list<Placed> sprites) {
 TEST(CavernSpritesTest, MeltingWizardCoversEveryPixelOfTheStandingOne) {
   const Picture cavern = load_picture("0");
   const Picture with_wizard = cavern_with({wizard});
-  const Picture melting = load_picture(melting_wizard.name);
+  const Picture melting = load_picture(melting_wizard.sprite);
   const Rect melting_area{melting_wizard.x, melting_wizard.y,
                           melting_wizard.x + melting.width() - 1,
                           melting_wizard.y + melting.height() - 1};
@@ -45,12 +41,12 @@ TEST(CavernSpritesTest, MeltingWizardCoversEveryPixelOfTheStandingOne) {
 }
 
 struct EdgeCase {
-  Placed sprite;
+  Placed place;
   std::vector<Placed> beneath;  // drawn over the cavern before the sprite
 };
 
 void PrintTo(const EdgeCase& edge, std::ostream* out) {
-  *out << edge.sprite.name;
+  *out << edge.place.sprite;
 }
 
 class SpriteEdgeTest : public testing::TestWithParam<EdgeCase> {};
@@ -61,9 +57,9 @@ TEST_P(SpriteEdgeTest, OutermostPixelsMatchWhatTheSpriteCovers) {
   const EdgeCase& edge = GetParam();
   Picture beneath = load_picture("0");
   for (const Placed& earlier : edge.beneath) {
-    beneath.draw(load_picture(earlier.name), earlier.x, earlier.y);
+    beneath.draw(load_picture(earlier.sprite), earlier.x, earlier.y);
   }
-  const Picture sprite = load_picture(edge.sprite.name);
+  const Picture sprite = load_picture(edge.place.sprite);
   int matching = 0;
   int total = 0;
   for (int y = 0; y < sprite.height(); ++y) {
@@ -72,7 +68,7 @@ TEST_P(SpriteEdgeTest, OutermostPixelsMatchWhatTheSpriteCovers) {
           x == 0 || y == 0 || x == sprite.width() - 1 || y == sprite.height() - 1;
       if (!outermost) continue;
       ++total;
-      if (sprite.at(x, y) == beneath.at(edge.sprite.x + x, edge.sprite.y + y)) ++matching;
+      if (sprite.at(x, y) == beneath.at(edge.place.x + x, edge.place.y + y)) ++matching;
     }
   }
   EXPECT_GE(matching, total * 9 / 10) << matching << " of " << total;
@@ -82,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(CavernSprites, SpriteEdgeTest,
                          testing::Values(EdgeCase{wizard, {}}, EdgeCase{ice_cube, {}},
                                          EdgeCase{melting_wizard, {wizard}}),
                          [](const testing::TestParamInfo<EdgeCase>& param_info) {
-                           return std::string(param_info.param.sprite.name);
+                           return std::string(param_info.param.place.sprite);
                          });
 
 }  // namespace

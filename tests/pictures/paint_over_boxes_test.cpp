@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_geometry.h"
 #include "picture_file.h"
 
 namespace picture_tests {
 namespace {
 
-constexpr int cyan = 1;
-constexpr int grey = 3;
+namespace geometry = game::picture_geometry;
+using geometry::Capture;
+using geometry::PaintOverBox;
 
 struct Share {
   int matching = 0;
@@ -28,8 +30,8 @@ Share operator-(const Share& whole, const Share& part) {
 // The one-pixel ring just outside `box`, clipped to the picture.
 Share ring_share(const Picture& picture, const Rect& box, int colour) {
   Share share;
-  for (int y = box.y1 - 1; y <= box.y2 + 1; ++y) {
-    for (int x = box.x1 - 1; x <= box.x2 + 1; ++x) {
+  for (int y = box.top() - 1; y <= box.bottom() + 1; ++y) {
+    for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
       if (box.contains(x, y) || !picture.contains(x, y)) continue;
       ++share.total;
       if (picture.at(x, y) == colour) ++share.matching;
@@ -40,8 +42,8 @@ Share ring_share(const Picture& picture, const Rect& box, int colour) {
 
 Share inside_share(const Picture& picture, const Rect& box, int colour) {
   Share share;
-  for (int y = box.y1; y <= box.y2; ++y) {
-    for (int x = box.x1; x <= box.x2; ++x) {
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
       if (!picture.contains(x, y)) continue;
       ++share.total;
       if (picture.at(x, y) == colour) ++share.matching;
@@ -53,35 +55,43 @@ Share inside_share(const Picture& picture, const Rect& box, int colour) {
 enum class Covers { picture_detail, drawn_sprite };
 
 struct BoxCase {
-  const char* picture;
   const char* what;
-  Rect box;
-  int colour;
+  PaintOverBox box;
   Covers covers;
 };
 
 void PrintTo(const BoxCase& box, std::ostream* out) {
-  *out << box.picture << ": " << box.what;
+  *out << box.box.picture << ": " << box.what;
 }
 
+// The pie's left edge in the flight's first and last frames, as the game's loop moves it.
+constexpr int first_pie_x = 48;
+constexpr int last_pie_x = 123;
+
+// The union of the flight's boxes, from the first frame's to the last's.
+constexpr PaintOverBox pie_flight_path{
+    geometry::pie_flight.box_at(first_pie_x).picture,
+    {geometry::pie_flight.box_at(first_pie_x).rect.x1, geometry::pie_flight.top,
+     geometry::pie_flight.box_at(last_pie_x).rect.x2, geometry::pie_flight.bottom},
+    geometry::pie_flight.colour};
+
 const std::vector<BoxCase> box_cases{
-    {"3", "bark once taken", {172, 92, 187, 107}, grey, Covers::picture_detail},
-    {"4", "pie taken from the corner", {1, 1, 4, 10}, grey, Covers::picture_detail},
-    {"4", "the three small yetis", {183, 53, 234, 87}, grey, Covers::picture_detail},
-    {"4", "standing yeti once gone", {125, 21, 178, 87}, grey, Covers::picture_detail},
-    {"4", "end of the pie's flight", {118, 21, 180, 87}, grey, Covers::picture_detail},
-    // The union of the flight's sixteen boxes (x - 5, 49)-(x, 59) for x = 48 to 123.
-    {"4", "pie in flight", {43, 49, 123, 59}, grey, Covers::drawn_sprite},
-    {"5", "bird once gone", {203, 121, 241, 150}, grey, Covers::picture_detail},
-    {"7", "dog once gone", {150, 47, 218, 104}, grey, Covers::picture_detail},
-    {"8", "each tiger step", {92, 31, 320, 93}, cyan, Covers::picture_detail},
-    {"8", "tiger once gone", {81, 38, 319, 93}, cyan, Covers::picture_detail},
-    {"9", "sword while the dwarf is awake", {59, 105, 83, 135}, grey, Covers::picture_detail},
-    {"9", "sleeping dwarf while awake", {183, 125, 213, 152}, grey, Covers::picture_detail},
-    {"9", "standing dwarf once asleep", {89, 95, 134, 134}, grey, Covers::picture_detail},
-    {"9", "sword once taken", {61, 107, 81, 132}, grey, Covers::picture_detail},
-    {"9", "sword as it is taken", {61, 107, 83, 133}, grey, Covers::picture_detail},
-    {"13", "bucket once taken", {23, 137, 40, 156}, cyan, Covers::picture_detail},
+    {"bark once taken", geometry::bark_taken, Covers::picture_detail},
+    {"pie taken from the corner", geometry::pie_taken, Covers::picture_detail},
+    {"the three small yetis", geometry::small_yetis_taken, Covers::picture_detail},
+    {"standing yeti once gone", geometry::standing_yeti_gone, Covers::picture_detail},
+    {"end of the pie's flight", geometry::yeti_struck, Covers::picture_detail},
+    {"pie in flight", pie_flight_path, Covers::drawn_sprite},
+    {"bird once gone", geometry::bird_gone, Covers::picture_detail},
+    {"dog once gone", geometry::dog_gone, Covers::picture_detail},
+    {"each tiger step", geometry::tiger_step, Covers::picture_detail},
+    {"tiger once gone", geometry::tiger_gone, Covers::picture_detail},
+    {"sword while the dwarf is awake", geometry::sword_while_awake, Covers::picture_detail},
+    {"sleeping dwarf while awake", geometry::sleeping_dwarf_while_awake, Covers::picture_detail},
+    {"standing dwarf once asleep", geometry::standing_dwarf_asleep, Covers::picture_detail},
+    {"sword once taken", geometry::sword_taken, Covers::picture_detail},
+    {"sword as it is taken", geometry::sword_being_taken, Covers::picture_detail},
+    {"bucket once taken", geometry::bucket_taken, Covers::picture_detail},
 };
 
 template <typename Case, typename Keep>
@@ -98,7 +108,7 @@ class PaintOverBoxTest : public testing::TestWithParam<BoxCase> {};
 // box or scenery that the box cuts off with a visible edge.
 TEST_P(PaintOverBoxTest, MeltsIntoThePictureAroundIt) {
   const BoxCase& box = GetParam();
-  const Share ring = ring_share(load_picture(box.picture), box.box, box.colour);
+  const Share ring = ring_share(load_picture(box.box.picture), box.box.rect, box.box.colour);
   EXPECT_EQ(ring.matching, ring.total)
       << ring.total - ring.matching << " of " << ring.total << " ring pixels differ from the box";
 }
@@ -112,7 +122,7 @@ class HidingBoxTest : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(HidingBoxTest, HidesSomethingThePictureShows) {
   const BoxCase& box = GetParam();
-  const Share inside = inside_share(load_picture(box.picture), box.box, box.colour);
+  const Share inside = inside_share(load_picture(box.box.picture), box.box.rect, box.box.colour);
   EXPECT_GE(1.0 - inside.fraction(), 0.1)
       << inside.total - inside.matching << " of " << inside.total << " pixels differ";
 }
@@ -141,17 +151,38 @@ void PrintTo(const WipedAreaCase& area, std::ostream* out) {
   *out << area.picture << ": " << area.what;
 }
 
+// The small yetis' box starts below the first one's rectangle; what it leaves of that
+// rectangle is part of the thing.
+constexpr Rect first_small_yeti_under_its_box{
+    geometry::small_yeti1.rect.x1, geometry::small_yetis_taken.rect.y1,
+    geometry::small_yeti1.rect.x2, geometry::small_yeti1.rect.y2};
+
 const WipedAreaCase wiped_area_cases[] = {
-    // Rows 30 and 94 too: the tiger is drawn one row lower than it was captured.
-    {"8", "band the tiger crosses", {81, 30, 319, 94}, cyan, {{222, 36, 319, 93}}},
-    {"4", "around the standing yeti", {118, 21, 180, 87}, grey, {{125, 21, 178, 87}}},
-    {"4",
+    // One row above the tiger's steps and one below the box that hides it once gone: the
+    // tiger is drawn one row lower than it was captured.
+    {geometry::tiger.picture,
+     "band the tiger crosses",
+     {geometry::tiger_gone.rect.x1, geometry::tiger_step.rect.y1 - 1, geometry::tiger_gone.rect.x2,
+      geometry::tiger_gone.rect.y2 + 1},
+     geometry::tiger_step.colour,
+     {geometry::tiger.rect}},
+    {geometry::yeti_struck.picture,
+     "around the standing yeti",
+     geometry::yeti_struck.rect,
+     geometry::yeti_struck.colour,
+     {geometry::standing_yeti_gone.rect}},
+    {geometry::small_yetis_taken.picture,
      "around the small yetis",
-     {183, 51, 234, 87},
-     grey,
-     {{183, 53, 208, 87}, {213, 68, 224, 87}, {228, 78, 233, 87}}},
-    {"4", "path of the pie", {43, 49, 123, 59}, grey, {}},
-    {"9", "around the sword", {59, 105, 83, 135}, grey, {{61, 107, 81, 132}}},
+     {geometry::small_yetis_taken.rect.x1, geometry::small_yeti1.rect.y1,
+      geometry::small_yetis_taken.rect.x2, geometry::small_yetis_taken.rect.y2},
+     geometry::small_yetis_taken.colour,
+     {first_small_yeti_under_its_box, geometry::small_yeti2.rect, geometry::small_yeti3.rect}},
+    {pie_flight_path.picture, "path of the pie", pie_flight_path.rect, pie_flight_path.colour, {}},
+    {geometry::sword_while_awake.picture,
+     "around the sword",
+     geometry::sword_while_awake.rect,
+     geometry::sword_while_awake.colour,
+     {geometry::sword_taken.rect}},
 };
 
 class WipedAreaTest : public testing::TestWithParam<WipedAreaCase> {};
@@ -160,8 +191,8 @@ TEST_P(WipedAreaTest, IsPlainAroundTheThingsItHides) {
   const WipedAreaCase& area = GetParam();
   const Picture picture = load_picture(area.picture);
   int stray = 0;
-  for (int y = area.area.y1; y <= area.area.y2; ++y) {
-    for (int x = area.area.x1; x <= area.area.x2; ++x) {
+  for (int y = area.area.top(); y <= area.area.bottom(); ++y) {
+    for (int x = area.area.left(); x <= area.area.right(); ++x) {
       bool in_thing = false;
       for (const Rect& thing : area.things) in_thing = in_thing || thing.contains(x, y);
       if (!in_thing && picture.at(x, y) != area.colour) {
@@ -178,36 +209,75 @@ INSTANTIATE_TEST_SUITE_P(AllWipedAreas, WipedAreaTest, testing::ValuesIn(wiped_a
                          });
 
 // Each tiger step draws the captured tiger one row lower than it was cut out, over a box that
-// clears rows 31 to 93 only; once the tiger has gone, rows 37 and 94 keep the top and bottom
-// rows of its last drawing. Those rows must be plain ice or a trail is left behind.
+// clears the band above the tiger's bottom row only; once the tiger has gone, the rows just
+// outside the box that hides it keep the top and bottom rows of its last drawing. Those rows
+// must be plain ice or a trail is left behind.
 TEST(TigerTrailTest, TopAndBottomRowsOfTheCapturedTigerArePlain) {
-  const Picture picture = load_picture("8");
-  for (const int row : {36, 93}) {
-    for (int x = 222; x <= 319; ++x) {
-      ASSERT_EQ(picture.at(x, row), cyan) << "at (" << x << ", " << row << ")";
+  const Picture picture = load_picture(geometry::tiger.picture);
+  const Rect& tiger = geometry::tiger.rect;
+  for (const int row : {tiger.top(), tiger.bottom()}) {
+    for (int x = tiger.left(); x <= tiger.right(); ++x) {
+      ASSERT_EQ(picture.at(x, row), geometry::tiger_step.colour)
+          << "at (" << x << ", " << row << ")";
     }
   }
 }
 
+// The tiger room as the game paints it: the tiger cut out, `steps` tiger steps ten pixels apart,
+// then the fish given and the tiger hidden.
+Picture tiger_room_after_the_fish(int steps) {
+  Picture screen = load_picture(geometry::tiger.picture);
+  const Picture tiger = screen.crop(geometry::tiger.rect);
+  for (int step = 1; step <= steps; ++step) {
+    screen.fill(geometry::tiger_step.rect, geometry::tiger_step.colour);
+    screen.draw(tiger, geometry::tiger.rect.x1 - 10 * step, geometry::tiger_drawn_top);
+  }
+  screen.fill(geometry::tiger_gone.rect, geometry::tiger_gone.colour);
+  return screen;
+}
+
+class TigerGoneTest : public testing::TestWithParam<int> {};
+
+// Wherever the tiger stood when it took the fish, nothing of it may be left on the ice.
+TEST_P(TigerGoneTest, LeavesPlainIceWhereverTheTigerStood) {
+  const Picture screen = tiger_room_after_the_fish(GetParam());
+  const Rect band{geometry::tiger_gone.rect.x1, geometry::tiger_step.rect.y1 - 1,
+                  geometry::tiger_gone.rect.x2, geometry::tiger_gone.rect.y2 + 1};
+  int stray = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (screen.at(x, y) != geometry::tiger_gone.colour) {
+        ADD_FAILURE() << "tiger left at (" << x << ", " << y << ")";
+        if (++stray == 5) return;
+      }
+    }
+  }
+}
+
+// No step yet, one, and the thirteenth, the last the player survives.
+INSTANTIATE_TEST_SUITE_P(TigerSteps, TigerGoneTest, testing::Values(0, 1, 13),
+                         [](const testing::TestParamInfo<int>& param_info) {
+                           return "after_" + std::to_string(param_info.param) + "_steps";
+                         });
+
 // The game cuts these out of the drawn picture and animates them over a box of `background`.
 struct CaptureCase {
-  const char* picture;
   const char* what;
-  Rect area;
+  Capture capture;
   int background;
   bool moves_over_background;  // big enough that a frame of other colours would show
 };
 
 void PrintTo(const CaptureCase& capture, std::ostream* out) {
-  *out << capture.picture << ": " << capture.what;
+  *out << capture.capture.picture << ": " << capture.what;
 }
 
 const std::vector<CaptureCase> capture_cases{
-    {"8", "tiger", {222, 36, 319, 93}, cyan, true},
-    {"4", "pie", {1, 1, 4, 10}, grey, false},
-    {"4", "first small yeti", {183, 51, 208, 87}, grey, true},
-    {"4", "second small yeti", {213, 68, 224, 87}, grey, false},
-    {"4", "third small yeti", {228, 78, 233, 87}, grey, false},
+    {"tiger", geometry::tiger, geometry::tiger_step.colour, true},
+    {"pie", geometry::pie, geometry::pie_flight.colour, false},
+    {"first small yeti", geometry::small_yeti1, geometry::yeti_struck.colour, true},
+    {"second small yeti", geometry::small_yeti2, geometry::yeti_struck.colour, false},
+    {"third small yeti", geometry::small_yeti3, geometry::yeti_shrinking.colour, false},
 };
 
 class CaptureTest : public testing::TestWithParam<CaptureCase> {};
@@ -215,7 +285,7 @@ class CaptureTest : public testing::TestWithParam<CaptureCase> {};
 TEST_P(CaptureTest, HoldsAPictureOfTheThing) {
   const CaptureCase& capture = GetParam();
   const Share inside =
-      inside_share(load_picture(capture.picture), capture.area, capture.background);
+      inside_share(load_picture(capture.capture.picture), capture.capture.rect, capture.background);
   EXPECT_GE(1.0 - inside.fraction(), 0.1)
       << inside.total - inside.matching << " of " << inside.total << " pixels show the thing";
 }
@@ -229,9 +299,9 @@ class MovingCaptureTest : public testing::TestWithParam<CaptureCase> {};
 
 TEST_P(MovingCaptureTest, CarriesItsBackgroundAtItsEdges) {
   const CaptureCase& capture = GetParam();
-  const Rect& area = capture.area;
+  const Rect& area = capture.capture.rect;
   const Rect inner{area.x1 + 1, area.y1 + 1, area.x2 - 1, area.y2 - 1};
-  const Picture picture = load_picture(capture.picture);
+  const Picture picture = load_picture(capture.capture.picture);
   const Share edge = inside_share(picture, area, capture.background) -
                      inside_share(picture, inner, capture.background);
   EXPECT_GE(edge.fraction(), 0.8) << edge.matching << " of " << edge.total << " edge pixels";

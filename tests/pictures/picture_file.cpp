@@ -67,6 +67,24 @@ void Picture::draw(const Picture& other, int left, int top) {
   }
 }
 
+void Picture::fill(const Rect& box, int colour) {
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (contains(x, y)) pixels_[index(x, y)] = colour;
+    }
+  }
+}
+
+Picture Picture::crop(const Rect& area) const {
+  Picture part(area.right() - area.left() + 1, area.bottom() - area.top() + 1);
+  for (int y = 0; y < part.height(); ++y) {
+    for (int x = 0; x < part.width(); ++x) {
+      part.pixels_[part.index(x, y)] = at(area.left() + x, area.top() + y);
+    }
+  }
+  return part;
+}
+
 Picture load_picture(std::string_view name) {
   return Picture(read_picture_file(name));
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/picture_geometry.h"
+
 namespace picture_tests {
 
 // The raw bytes of NAME.cga as the build wrote them beside the executable.
@@ -16,13 +18,7 @@ std::size_t height_field(std::span<const std::uint8_t> bytes);
 // 4 + height x ceil(width / 4): the bytes a picture needs in its buffer.
 std::size_t bytes_needed(std::span<const std::uint8_t> bytes);
 
-struct Rect {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
-  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
+using Rect = game::picture_geometry::Rect;
 
 // A picture unpacked to one colour number (0 to 3) a pixel.
 class Picture {
@@ -37,6 +33,10 @@ class Picture {
 
   // As the game's draw_picture does: `other`'s pixels replace these from (left, top) on.
   void draw(const Picture& other, int left, int top);
+  // As the game's fill_box does, clipped to the picture.
+  void fill(const Rect& box, int colour);
+  // As the game's capture_picture does: the rectangle's pixels, both corners included.
+  Picture crop(const Rect& area) const;
 
  private:
   std::size_t index(int x, int y) const;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/picture_geometry.h"
 #include "picture_file.h"
 
 namespace picture_tests {
@@ -33,6 +34,10 @@ void PrintTo(const PictureCase& picture, std::ostream* out) {
   *out << picture.name;
 }
 
+constexpr PictureCase sprite_case(const game::picture_geometry::SpritePlace& place) {
+  return {place.sprite, sprite_buffer_bytes, place.x, place.y, any_size, any_size};
+}
+
 constexpr std::array picture_cases{
     PictureCase{"intro", full_buffer_bytes, 0, 0, 320, 200},
     PictureCase{"scroll", full_buffer_bytes, 0, 0, 320, 200},
@@ -50,9 +55,9 @@ constexpr std::array picture_cases{
     PictureCase{"12", room_buffer_bytes, 0, 0, 320, 166},
     PictureCase{"13", room_buffer_bytes, 0, 0, 320, 166},
     PictureCase{"14", room_buffer_bytes, 0, 0, 320, 166},
-    PictureCase{"AA1", sprite_buffer_bytes, 109, 65, any_size, any_size},
-    PictureCase{"CUBE", sprite_buffer_bytes, 139, 49, any_size, any_size},
-    PictureCase{"WIZ", sprite_buffer_bytes, 39, 7, any_size, any_size},
+    sprite_case(game::picture_geometry::wizard),
+    sprite_case(game::picture_geometry::ice_cube),
+    sprite_case(game::picture_geometry::melting_wizard),
 };
 
 class PictureFileTest : public testing::TestWithParam<PictureCase> {};

@@ -69,7 +69,7 @@ void draw_cave_mouth(Canvas& canvas) {
 }
 
 void draw_standing_dwarf(Canvas& canvas) {
-  // The ice dwarf on guard, axe in hand; all within x 89..134 and y 95..134.
+  // The ice dwarf on guard, axe in hand; all within the box standing_dwarf_asleep.
   draw_line(canvas, {127, 100}, {127, 132}, Colour::black, 3);
   draw_line(canvas, {127, 101}, {127, 131}, Colour::magenta);
   fill_polygon(canvas, {{122, 98}, {133, 96}, {133, 110}, {122, 107}}, Colour::black);
@@ -108,7 +108,7 @@ void draw_standing_dwarf(Canvas& canvas) {
 }
 
 void draw_sword(Canvas& canvas) {
-  // Thrust point down into the snow; all within x 61..81 and y 107..132.
+  // Thrust point down into the snow; all within the box sword_taken.
   fill_polygon(canvas, {{69, 116}, {73, 116}, {73, 130}, {71, 132}, {69, 130}}, Colour::black);
   fill_polygon(canvas, {{70, 116}, {72, 116}, {72, 129}, {71, 130}, {70, 129}}, Colour::cyan);
   draw_line(canvas, {71, 117}, {71, 128}, Colour::grey);
@@ -121,7 +121,7 @@ void draw_sword(Canvas& canvas) {
 }
 
 void draw_sleeping_dwarf(Canvas& canvas) {
-  // Curled up in the snow after the soup; all within x 183..213 and y 125..152.
+  // Curled up in the snow after the soup; all within the box sleeping_dwarf_while_awake.
   outlined_ellipse(canvas, 202, 146, 11, 5, Colour::magenta);
   fill_rect(canvas, 196, 141, 198, 151, Colour::black);
   outlined_ellipse(canvas, 212, 148, 1, 3, Colour::black);

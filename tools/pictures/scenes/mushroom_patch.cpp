@@ -67,7 +67,7 @@ void draw_clearing(Canvas& canvas) {
 }
 
 void draw_bucket(Canvas& canvas) {
-  // A tin bucket with a hole near its base; all within x 23..40 and y 137..156.
+  // A tin bucket with a hole near its base; all within the box bucket_taken.
   // clang-format off
   stamp(canvas, 24, 138,
         {"....000000......",

@@ -1,9 +1,19 @@
+#include "game/picture_geometry.h"
 #include "scenes/scenery.h"
 #include "scenes/scenes.h"
 
 namespace pictures {
 
 namespace {
+
+namespace geometry = game::picture_geometry;
+
+// From the row above the tiger's steps' box down to the lowest row that a tiger step draws,
+// one below the tiger's cut-out: a box's edge or the tiger's last drawing would show there
+// against anything but plain ice.
+constexpr int band_top = geometry::tiger_step.rect.y1 - 1;
+constexpr int band_bottom =
+    geometry::tiger_drawn_top + (geometry::tiger.rect.y2 - geometry::tiger.rect.y1);
 
 // The far shore of the frozen lake, then the ice itself: the band the tiger crosses must stay
 // plain cyan, so nothing stands on it but the tiger.
@@ -12,15 +22,18 @@ void draw_lake(Canvas& canvas) {
   draw_cloud(canvas, 150, 10, 40);
   draw_mountain(canvas, 120, 260, 27, {190, 2});
   draw_mountain(canvas, 220, 360, 27, {300, 6});
-  fill_polygon(canvas, {{80, 29}, {80, 22}, {140, 20}, {200, 23}, {260, 19}, {319, 22}, {319, 29}},
+  constexpr int shore = band_top - 1;
+  fill_polygon(canvas,
+               {{80, shore}, {80, 22}, {140, 20}, {200, 23}, {260, 19}, {319, 22}, {319, shore}},
                Colour::grey);
-  for (int x = 92; x < 320; x += 11) draw_fir_tree(canvas, x, 28, 8 + (x % 4));
-  draw_line(canvas, {80, 29}, {319, 29}, checker(Colour::grey, Colour::cyan));
+  for (int x = 92; x < 320; x += 11) draw_fir_tree(canvas, x, shore - 1, 8 + (x % 4));
+  draw_line(canvas, {80, shore}, {319, shore}, checker(Colour::grey, Colour::cyan));
 }
 
 void draw_near_shore(Canvas& canvas) {
-  fill_polygon(canvas, {{0, 95}, {319, 95}, {319, 165}, {0, 165}}, Colour::grey);
-  draw_line(canvas, {0, 95}, {319, 95}, checker(Colour::grey, Colour::cyan));
+  constexpr int shore = band_bottom + 1;
+  fill_polygon(canvas, {{0, shore}, {319, shore}, {319, 165}, {0, 165}}, Colour::grey);
+  draw_line(canvas, {0, shore}, {319, shore}, checker(Colour::grey, Colour::cyan));
   fill_ellipse(canvas, 200, 130, 90, 10, Paint(Colour::grey, Colour::magenta, 2));
   draw_boulder(canvas, 150, 118, 16, 9);
   draw_boulder(canvas, 290, 140, 22, 11);

@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "game/picture_geometry.h"
 #include "scenes/cavern.h"
 #include "scenes/figures.h"
 #include "scenes/scenery.h"
@@ -8,6 +9,8 @@
 namespace pictures {
 
 namespace {
+
+namespace geometry = game::picture_geometry;
 
 Canvas empty_cavern() {
   Canvas canvas(screen_width, room_height);
@@ -23,10 +26,11 @@ struct SpritePlace {
   int height;
 };
 
-constexpr SpritePlace wizard_place{109, 65, 30, 62};
+constexpr SpritePlace wizard_place{geometry::wizard.x, geometry::wizard.y, 30, 62};
 // The melting wizard must cover every pixel of the standing one, within 3,004 bytes.
-constexpr SpritePlace melting_place{39, 7, 100, 120};
-constexpr SpritePlace cube_place{139, 49, 64, 90};
+constexpr SpritePlace melting_place{geometry::melting_wizard.x, geometry::melting_wizard.y, 100,
+                                    120};
+constexpr SpritePlace cube_place{geometry::ice_cube.x, geometry::ice_cube.y, 64, 90};
 
 Canvas cut(const Canvas& screen, const SpritePlace& place) {
   return screen.crop(place.left, place.top, place.left + place.width - 1,

@@ -1,12 +1,15 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "game/picture_geometry.h"
 #include "scenes/scenery.h"
 #include "scenes/scenes.h"
 
 namespace pictures {
 
 namespace {
+
+namespace geometry = game::picture_geometry;
 
 // The yeti, drawn round its feet at (feet_x, feet_y); scale 1 stands 66 pixels tall.
 class Yeti {
@@ -161,7 +164,7 @@ void draw_cliffs(Canvas& canvas) {
 void draw_pie(Canvas& canvas) {
   // Seen edge on as it flies, crust round a cream filling; the game wipes its first column.
   // clang-format off
-  stamp(canvas, 1, 1,
+  stamp(canvas, geometry::pie.rect.x1, geometry::pie.rect.y1,
         {".000",
          "0220",
          "0230",
@@ -178,7 +181,7 @@ void draw_pie(Canvas& canvas) {
 void draw_small_yetis(Canvas& canvas) {
   Yeti(canvas, 195, 86, 0.42).draw();
   // clang-format off
-  stamp(canvas, 213, 68,
+  stamp(canvas, geometry::small_yeti2.rect.x1, geometry::small_yeti2.rect.y1,
         {"0.000..0",
          "0101110.",
          ".012210.",
@@ -216,7 +219,7 @@ Canvas draw_yeti_bridge() {
   draw_bridge(canvas);
   draw_cliffs(canvas);
   draw_pie(canvas);
-  Yeti(canvas, 152, 87, 1.0).draw();
+  Yeti(canvas, 152, geometry::standing_yeti_gone.rect.y2, 1.0).draw();
   draw_small_yetis(canvas);
   return canvas;
 }
