@@ -1,5 +1,7 @@
 #include "platform/background_thread.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -30,6 +32,8 @@ void BackgroundThread::stop() {
 }
 
 void BackgroundThread::run(const std::stop_token& stop) {
+  // So that the thread can be told apart in /proc and in a debugger.
+  pthread_setname_np(pthread_self(), "background");
   std::optional<Clock::time_point> last_frame;
   bool sounding = static_cast<bool>(pump_);
   while (!stop.stop_requested()) {
