@@ -22,8 +22,9 @@ constexpr std::size_t buffer_count = 4;
 // The mixer's update rate; 200 a second asks for 5 ms periods so the device adds little delay.
 constexpr ALCint mixing_updates_per_second = 200;
 
-// OpenAL Soft's wave file writer (1.19) rewrites its header when it stops and goes on writing
-// there when started again, so pausing it would ruin the file.
+// OpenAL Soft's wave file writer (1.19) is never paused: it rewrites its header when it stops
+// and goes on writing there when started again, which ruins the file, and once started it
+// waits a whole mixing period before it writes, so a sound would start later.
 constexpr std::string_view wave_writer_name = "Wave File Writer";
 
 constexpr int no_device_exit_code = 111;

@@ -35,12 +35,12 @@ class AudioOutput {
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
-  // Background thread, every few milliseconds and at least every 20 ms, or the source runs
-  // dry mid-tune. Never blocks beyond the queue's lock: takes back the buffers OpenAL has
-  // played, refills them with the next samples of `queue`, queues them again and starts the
-  // source (and resumes the device) if it stands still with sound queued. While `queue` is
-  // empty it queues nothing; once everything has played it pauses the device. Returns the
-  // frames handed to OpenAL.
+  // Background thread, soon after a note is queued and then, while sounding(), every few
+  // milliseconds and at least every 20 ms, or the source runs dry mid-tune. Never blocks beyond the
+  // queue's lock: takes back the buffers OpenAL has played, refills them with the next samples of
+  // `queue`, queues them again and starts the source (and resumes the device) if it stands still
+  // with sound queued. While `queue` is empty it queues nothing; once everything has played it
+  // pauses the device. Returns the frames handed to OpenAL.
   std::size_t pump(SoundQueue& queue);
   // Background thread. Whether the last pump left sound queued on the source: pump again
   // within 20 ms. False: nothing more to do until a note is queued.
