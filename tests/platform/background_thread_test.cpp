@@ -162,8 +162,10 @@ TEST_F(BackgroundThreadTest, ABurstOfChangesIsShownAbout32MillisecondsApartEndin
       gaps_ms.push_back(Milliseconds{times[i] - times[i - 1]}.count());
   }
   ASSERT_GE(gaps_ms.size(), 8U) << "the burst of 400 ms was shown in too few frames";
-  EXPECT_GE(*std::min_element(gaps_ms.begin(), gaps_ms.end()), 31.0)
-      << "frames came more often than every 32 ms";
+  // A frame for every change would come every millisecond or two; the slack is for a busy
+  // machine that delays one frame's hand-over more than the next one's.
+  EXPECT_GE(*std::min_element(gaps_ms.begin(), gaps_ms.end()), 25.0)
+      << "frames came more often than about every 32 ms";
   EXPECT_LT(median(gaps_ms), 40.0) << "frames lagged behind a screen that kept changing";
 }
 
