@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "game/adventure.h"
-#include "platform/glut/background_thread.h"
+#include "platform/background_thread.h"
 #include "platform/glut/glut_backend.h"
 #include "platform/glut/window.h"
 #include "platform/openal/audio_output.h"
@@ -63,8 +63,13 @@ int main() {
     game_over.set_value();
     window.end_window_loop();
   }};
-  platform::glut::BackgroundThread background{runtime.screen(), window.frames(),
-                                              [&] { audio->pump(runtime.sound()); }};
+  platform::BackgroundThread background{
+      runtime.screen(), runtime.sound(),
+      [&](const platform::Frame& pixels) { window.show_frame(pixels); },
+      [&] {
+        audio->pump(runtime.sound());
+        return audio->sounding();
+      }};
   platform::glut::run_window(window, runtime.keys());
 
   // The window is closed or the game is over; either way the game thread is to unwind.

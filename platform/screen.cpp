@@ -58,6 +58,7 @@ void FourColourScreen::clear() {
   column_ = 1;
   waiting_at_line_end_ = false;
   ++version_;
+  change_alarm_.changed();
 }
 
 bool FourColourScreen::move_text_cursor(int row, int column) {
@@ -80,6 +81,7 @@ void FourColourScreen::print(std::string_view text, bool end_line) {
   for (const char byte : text) print_byte(static_cast<std::uint8_t>(byte));
   if (end_line) new_line();
   ++version_;
+  change_alarm_.changed();
 }
 
 // A byte painted in column 40 leaves the cursor waiting there; the next painted byte or line
@@ -138,6 +140,7 @@ void FourColourScreen::fill_box(int x1, int y1, int x2, int y2, int colour) {
     }
   }
   ++version_;
+  change_alarm_.changed();
 }
 
 // Corners in any order, as for a box. The buffer's bytes after the picture keep their values.
@@ -193,6 +196,7 @@ bool FourColourScreen::draw_picture(int x, int y, const PictureBuffer& buffer) {
     at += picture_row_bytes(width);
   }
   ++version_;
+  change_alarm_.changed();
   return true;
 }
 
@@ -221,6 +225,10 @@ Frame FourColourScreen::snapshot() const {
 std::uint64_t FourColourScreen::version() const {
   std::scoped_lock lock{mutex_};
   return version_;
+}
+
+void FourColourScreen::wake_at_next_change(WakeSignal& signal) const {
+  change_alarm_.arm(signal);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/picture_buffer.h"
+#include "platform/wake_signal.h"
 
 namespace platform {
 
@@ -48,6 +49,9 @@ class FourColourScreen {
   // A copy of every pixel, and a counter that changes whenever a pixel may have changed.
   Frame snapshot() const;
   std::uint64_t version() const;
+  // Any thread. `signal` is notified once, at the next change of the version; arm it before
+  // reading the version, so that no change slips between the two.
+  void wake_at_next_change(WakeSignal& signal) const;
 
  private:
   void print_byte(std::uint8_t byte);
@@ -61,6 +65,7 @@ class FourColourScreen {
   // A text that ended in column 40 leaves the cursor waiting there.
   bool waiting_at_line_end_ = false;
   std::uint64_t version_ = 0;
+  mutable NextChangeAlarm change_alarm_;
 };
 
 }  // namespace platform

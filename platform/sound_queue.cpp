@@ -5,11 +5,14 @@
 namespace platform {
 
 void SoundQueue::enqueue(const Note& note, double now_seconds) {
-  std::scoped_lock lock{mutex_};
-  const double start = std::max(now_seconds, queued_until_);
-  queued_until_ = start + note.seconds();
-  pending_.push_back(note);
-  if (recording_) history_.push_back(QueuedNote{.note = note, .start_seconds = start});
+  {
+    std::scoped_lock lock{mutex_};
+    const double start = std::max(now_seconds, queued_until_);
+    queued_until_ = start + note.seconds();
+    pending_.push_back(note);
+    if (recording_) history_.push_back(QueuedNote{.note = note, .start_seconds = start});
+  }
+  enqueue_alarm_.changed();
 }
 
 double SoundQueue::queued_until() const {
@@ -23,6 +26,15 @@ std::optional<Note> SoundQueue::take_next() {
   Note note = pending_.front();
   pending_.pop_front();
   return note;
+}
+
+bool SoundQueue::has_pending() const {
+  std::scoped_lock lock{mutex_};
+  return !pending_.empty();
+}
+
+void SoundQueue::wake_at_next_enqueue(WakeSignal& signal) {
+  enqueue_alarm_.arm(signal);
 }
 
 void SoundQueue::set_recording(bool on) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/music.h"
+#include "platform/wake_signal.h"
 
 namespace platform {
 
@@ -20,12 +21,17 @@ struct QueuedNote {
 // when it is queued if the queue has run dry.
 class SoundQueue {
  public:
-  // Game thread. Never blocks for long.
+  // Game thread. Never blocks for long; wakes the audio thread if it asked to be.
   void enqueue(const Note& note, double now_seconds);
   // Game thread. The steady time at which everything queued so far has sounded.
   double queued_until() const;
   // Audio thread. The oldest note not yet taken, if any.
   std::optional<Note> take_next();
+  // Audio thread. Whether a note waits to be taken.
+  bool has_pending() const;
+  // Audio thread. `signal` is notified once, at the next enqueue; arm it before looking at
+  // the queue, so that no note slips between the two.
+  void wake_at_next_enqueue(WakeSignal& signal);
   // Any thread. Every note queued so far, for tests (kept only when recording is on).
   void set_recording(bool on);
   std::vector<QueuedNote> history() const;
@@ -36,6 +42,7 @@ class SoundQueue {
   std::vector<QueuedNote> history_;
   double queued_until_ = 0;
   bool recording_ = false;
+  NextChangeAlarm enqueue_alarm_;
 };
 
 }  // namespace platform

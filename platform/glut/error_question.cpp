@@ -1,12 +1,19 @@
 #include "platform/glut/error_question.h"
 
+#include <utility>
+
 namespace platform::glut {
+
+ErrorQuestion::ErrorQuestion(std::function<void()> on_asked) : on_asked_{std::move(on_asked)} {}
 
 bool ErrorQuestion::ask(const std::string& message) {
   std::unique_lock lock{mutex_};
   if (closed_) return false;
   question_ = WaitingQuestion{++questions_asked_, message};
   answer_.reset();
+  lock.unlock();
+  if (on_asked_) on_asked_();
+  lock.lock();
   answered_.wait(lock, [&] { return answer_.has_value() || closed_; });
   const bool go_on = answer_.value_or(false) && !closed_;
   question_.reset();

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct WaitingQuestion {
 // thread, which shows the box and takes the answer.
 class ErrorQuestion {
  public:
+  // `on_asked` runs on the asking thread, without the question's lock, once a question waits.
+  explicit ErrorQuestion(std::function<void()> on_asked);
+
   // Game thread. Blocks until the main thread answers: true to go on. Answers false at once
   // once the window is gone.
   bool ask(const std::string& message);
@@ -31,6 +35,7 @@ class ErrorQuestion {
   void close();
 
  private:
+  std::function<void()> on_asked_;
   mutable std::mutex mutex_;
   std::condition_variable answered_;
   std::optional<WaitingQuestion> question_;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int initial_width = 640;
 constexpr int initial_height = 400;
-constexpr unsigned int timer_period_milliseconds = 10;
 
 [[noreturn]] void fail(const char* format, va_list arguments, void* what_failed) {
   std::fprintf(stderr, "adventure: %s: ", static_cast<const char*>(what_failed));
@@ -36,7 +35,8 @@ void report_failures_as(const char* what_failed) {
 }
 
 // The window and its callbacks. Main thread only: every method but the constructor runs
-// inside glutMainLoop, and none blocks.
+// inside glutMainLoop, and none blocks. With no timer and no idle callback, freeglut sleeps
+// until the window has an event; the link's waker sends one whenever something waits.
 class GlutWindow {
  public:
   GlutWindow(WindowLink& link, KeyBuffer& keys)
@@ -48,8 +48,12 @@ class GlutWindow {
     glutInitWindowSize(initial_width, initial_height);
     glutCreateWindow("Untitled");
     report_failures_as("window failure");
-    window_open_ = true;
     renderer_ = std::make_unique<FrameRenderer>();
+    if (!link_.waker().attach_to_current_window()) {
+      std::fprintf(stderr, "adventure: window failure: no second connection to the display\n");
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
 
     glutDisplayFuncUcall([](void* self) { static_cast<GlutWindow*>(self)->display(); }, this);
     glutReshapeFuncUcall([](int width, int height,
@@ -66,20 +70,14 @@ class GlutWindow {
         },
         this);
     glutCloseFuncUcall([](void* self) { static_cast<GlutWindow*>(self)->close(); }, this);
-    schedule_tick();
     glutMainLoop();
+    link_.waker().detach();
   }
 
  private:
-  void schedule_tick() {
-    glutTimerFuncUcall(
-        timer_period_milliseconds, [](int, void* self) { static_cast<GlutWindow*>(self)->tick(); },
-        0, this);
-  }
-
-  // The window's own heartbeat instead of an idle callback, which would spin a core.
-  void tick() {
-    if (!window_open_) return;
+  // Every wake of the loop ends here, so this is where the requests are served.
+  void display() {
+    if (!renderer_) return;
     if (link_.window_loop_end_requested()) {
       glutLeaveMainLoop();
       return;
@@ -88,12 +86,6 @@ class GlutWindow {
       enter_mode(DisplayMode::full_screen_stretched);
     }
     show_waiting_question();
-    if (link_.frames().version() != drawn_version_) glutPostRedisplay();
-    schedule_tick();
-  }
-
-  void display() {
-    if (!renderer_) return;
     if (link_.frames().version() != drawn_version_) {
       drawn_version_ = link_.frames().copy_latest(*frame_);
       renderer_->upload(*frame_);
@@ -154,7 +146,8 @@ class GlutWindow {
   }
 
   void close() {
-    window_open_ = false;
+    // Before the window goes, so that no wake can reach a window that no longer exists.
+    link_.waker().detach();
     keys_.request_program_end();
     link_.error_question().close();
     // The GL context is still current here and goes with the window.
@@ -204,7 +197,6 @@ class GlutWindow {
   int width_ = initial_width;
   int height_ = initial_height;
   DisplayMode mode_ = DisplayMode::window;
-  bool window_open_ = false;
   std::optional<WaitingQuestion> question_;
   std::optional<ErrorBox> box_;
   BoxButton pressed_ = BoxButton::none;

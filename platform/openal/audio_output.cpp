@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -21,6 +22,11 @@ constexpr std::size_t buffer_count = 4;
 // The mixer's update rate; 200 a second asks for 5 ms periods so the device adds little delay.
 constexpr ALCint mixing_updates_per_second = 200;
 
+// OpenAL Soft's wave file writer (1.19) is never paused: it rewrites its header when it stops
+// and goes on writing there when started again, which ruins the file, and once started it
+// waits a whole mixing period before it writes, so a sound would start later.
+constexpr std::string_view wave_writer_name = "Wave File Writer";
+
 constexpr int no_device_exit_code = 111;
 constexpr int no_context_exit_code = 222;
 
@@ -35,6 +41,10 @@ struct AudioOutput::OpenAlState {
   std::vector<ALuint> free_buffers;
   std::vector<std::int16_t> block = std::vector<std::int16_t>(stereo_channels * frames_per_block);
   SquareWaveStream stream;
+  LPALCDEVICEPAUSESOFT pause_device = nullptr;
+  LPALCDEVICERESUMESOFT resume_device = nullptr;
+  bool device_paused = false;
+  bool sounding = false;
 
   OpenAlState() = default;
   OpenAlState(const OpenAlState&) = delete;
@@ -87,6 +97,14 @@ std::variant<std::unique_ptr<AudioOutput>, AudioOpenError> AudioOutput::open() {
   if (alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE) {
     alSourcei(state->source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   }
+  const ALCchar* device_name = alcGetString(state->device, ALC_ALL_DEVICES_SPECIFIER);
+  if (alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device") == ALC_TRUE &&
+      (device_name == nullptr || device_name != wave_writer_name)) {
+    state->pause_device = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+        alcGetProcAddress(state->device, "alcDevicePauseSOFT"));
+    state->resume_device = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+        alcGetProcAddress(state->device, "alcDeviceResumeSOFT"));
+  }
   return std::unique_ptr<AudioOutput>{new AudioOutput{std::move(state)}};
 }
 
@@ -121,8 +139,28 @@ std::size_t AudioOutput::pump(SoundQueue& queue) {
   ALint source_state = AL_STOPPED;
   alGetSourcei(al.source, AL_BUFFERS_QUEUED, &queued);
   alGetSourcei(al.source, AL_SOURCE_STATE, &source_state);
-  if (queued > 0 && source_state != AL_PLAYING) alSourcePlay(al.source);
+  al.sounding = queued > 0;
+  if (al.sounding) {
+    // Started before the device resumes, the source is in the device's very first mix.
+    if (source_state != AL_PLAYING) alSourcePlay(al.source);
+    if (al.device_paused) {
+      al.resume_device(al.device);
+      al.device_paused = false;
+    }
+  } else if (al.pause_device != nullptr && al.resume_device != nullptr && !al.device_paused) {
+    // Everything has played: the mixer need not mix silence.
+    al.pause_device(al.device);
+    al.device_paused = true;
+  }
   return handed;
+}
+
+bool AudioOutput::sounding() const {
+  return state_->sounding;
+}
+
+bool AudioOutput::device_paused() const {
+  return state_->device_paused;
 }
 
 std::optional<double> AudioOutput::output_latency_seconds() const {

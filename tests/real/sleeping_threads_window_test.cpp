@@ -1,0 +1,204 @@
+// The real binary waiting for a key in its window: the window's and the background thread
+// sleep, and the program still ends cleanly when the window is closed while they do.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "real/support/child_process.h"
+#include "real/support/environment.h"
+#include "real/support/wait_until.h"
+#include "real/support/x_server.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace sleeping_threads {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using real_testing::Child;
+using real_testing::wait_until;
+using real_testing::XServer;
+
+// The title's credit line, printed on text row 23 once its tune has played, lies on these
+// rows of the 640 x 400 window; its letters are light grey.
+constexpr int credit_line_top = 2 * 22 * 8;
+constexpr int credit_line_rows = 2 * 8;
+constexpr int window_width = 640;
+constexpr unsigned long light_grey = 0xAAAAAA;
+
+int ignore_x_errors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// How often a thread of `pid` has given up the processor of its own accord: once for every
+// sleep it went into.
+std::optional<long> voluntary_switches(pid_t pid, pid_t thread) {
+  std::ifstream status{"/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) +
+                       "/status"};
+  const std::string field = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
+  }
+  return std::nullopt;
+}
+
+// The thread of `pid` with the given name, if there is one.
+std::optional<pid_t> thread_named(pid_t pid, const std::string& name) {
+  for (const auto& task : fs::directory_iterator{"/proc/" + std::to_string(pid) + "/task"}) {
+    std::string comm;
+    std::getline(std::ifstream{task.path() / "comm"}, comm);
+    if (comm == name) return static_cast<pid_t>(std::stol(task.path().filename().string()));
+  }
+  return std::nullopt;
+}
+
+// The adventure started by this test: the one child of ours running the binary.
+std::optional<pid_t> adventure_pid() {
+  const fs::path binary = fs::canonical(ADVENTURE_BINARY);
+  for (const auto& process : fs::directory_iterator{"/proc"}) {
+    std::error_code error;
+    if (fs::read_symlink(process.path() / "exe", error) != binary || error) continue;
+    std::string line;
+    std::getline(std::ifstream{process.path() / "stat"}, line);
+    // The parent follows the command name, which ends at the last ')', and the state.
+    std::istringstream fields{line.substr(line.rfind(')') + 2)};
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == getpid()) {
+      return static_cast<pid_t>(std::stol(process.path().filename().string()));
+    }
+  }
+  return std::nullopt;
+}
+
+class SleepingThreadsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.display()) << "Xvfb did not start";
+    display_ = XOpenDisplay(server_.display()->c_str());
+    ASSERT_NE(display_, nullptr);
+    XSetErrorHandler(ignore_x_errors);
+    adventure_ = std::make_unique<Child>(
+        std::vector<std::string>{ADVENTURE_BINARY},
+        real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *server_.display()}),
+        stderr_file_);
+    ASSERT_TRUE(adventure_->started());
+    const auto pid = adventure_pid();
+    ASSERT_TRUE(pid) << "the adventure's process is not among this test's children";
+    pid_ = *pid;
+    ASSERT_TRUE(wait_until([&] { return find_window(); }, 10s))
+        << "no window; stderr: " << adventure_->error_output();
+    // Without a window manager the window would hang over the screen's edge, and only the
+    // part on the screen can be read back.
+    XMoveWindow(display_, window_, 0, 0);
+    XFlush(display_);
+    ASSERT_TRUE(wait_until([&] { return shows_credit_line(); }, 20s))
+        << "the title never reached its key wait; stderr: " << adventure_->error_output();
+  }
+
+  void TearDown() override {
+    adventure_.reset();
+    if (display_ != nullptr) XCloseDisplay(display_);
+    fs::remove(stderr_file_);
+  }
+
+  // What the window manager's close button sends.
+  void ask_to_close() {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window_, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  pid_t pid() const { return pid_; }
+
+  XServer server_{1024, 768};
+  Display* display_ = nullptr;
+  Window window_ = 0;
+  std::unique_ptr<Child> adventure_;
+  pid_t pid_ = 0;
+  fs::path stderr_file_ =
+      fs::temp_directory_path() / ("adventure_sleeping_" + std::to_string(getpid()) + ".stderr");
+
+ private:
+  bool find_window() {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+      return false;
+    }
+    for (unsigned int i = 0; i < count && window_ == 0; ++i) {
+      char* name = nullptr;
+      if (XFetchName(display_, children[i], &name) != 0 && name != nullptr) {
+        if (std::string{name} == "Untitled") window_ = children[i];
+        XFree(name);
+      }
+    }
+    if (children != nullptr) XFree(children);
+    return window_ != 0;
+  }
+
+  bool shows_credit_line() {
+    XImage* image = XGetImage(display_, window_, 0, credit_line_top, window_width, credit_line_rows,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    bool found = false;
+    for (int y = 0; y < credit_line_rows && !found; ++y) {
+      for (int x = 0; x < window_width && !found; ++x) {
+        found = (XGetPixel(image, x, y) & 0xFFFFFF) == light_grey;
+      }
+    }
+    XDestroyImage(image);
+    return found;
+  }
+};
+
+TEST_F(SleepingThreadsTest, ClosingTheWindowAtAKeyWaitAfterAQuietSpellEndsWithCodeZero) {
+  std::this_thread::sleep_for(1s);
+  ask_to_close();
+  EXPECT_EQ(adventure_->wait_for_exit(5s), 0) << adventure_->error_output();
+}
+
+// Polling every 4 ms and a 10 ms window timer made some 700 wake-ups in two seconds; a thread
+// that sleeps until it is needed makes none, and the bound leaves room for stray ones.
+TEST_F(SleepingThreadsTest, AtAKeyWaitNeitherTheWindowNorTheBackgroundThreadWakesOnABeat) {
+  std::this_thread::sleep_for(500ms);
+  const auto background = thread_named(pid(), "background");
+  ASSERT_TRUE(background) << "no thread named background";
+  const struct {
+    const char* name;
+    pid_t thread;
+  } threads[] = {{"window", pid()}, {"background", *background}};
+
+  std::optional<long> before[2];
+  for (int i = 0; i < 2; ++i) before[i] = voluntary_switches(pid(), threads[i].thread);
+  std::this_thread::sleep_for(2s);
+  for (int i = 0; i < 2; ++i) {
+    const auto after = voluntary_switches(pid(), threads[i].thread);
+    ASSERT_TRUE(before[i] && after) << threads[i].name;
+    EXPECT_LT(*after - *before[i], 20) << "the " << threads[i].name << " thread woke on a beat";
+  }
+  EXPECT_TRUE(adventure_->running()) << adventure_->error_output();
+}
+
+}  // namespace
+}  // namespace sleeping_threads
