@@ -1,4 +1,4 @@
-#include "real/support/wave_output_config.h"
+#include "harness/wave_output_config.h"
 
 #include <fstream>
 
