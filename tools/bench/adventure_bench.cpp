@@ -21,9 +21,10 @@
 #include "harness/environment.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
-#include "tools/bench/cpu_share.h"
+#include "tools/bench/frame_build.h"
 #include "tools/bench/game_window.h"
 #include "tools/bench/music_latency.h"
+#include "tools/bench/process_figures.h"
 #include "tools/bench/statistics.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -42,6 +43,7 @@ using real_testing::XDesktop;
 constexpr int start_ups = 5;
 constexpr int echoed_keys = 110;
 constexpr int tunes = 30;
+constexpr int frame_builds = 2000;
 // Text rows and columns count from 1, pixel rows from 0.
 constexpr int credit_row = 23;
 // Rows of the title screen above its credit line.
@@ -65,6 +67,7 @@ struct Failure {
   throw Failure{why};
 }
 
+// What the game costs while it waits, and what it holds.
 struct WaitFigures {
   double title = 0;
   double command_line = 0;
@@ -72,6 +75,7 @@ struct WaitFigures {
   double held = 0;
   bool held_confirmed = false;
   double bare_window = 0;
+  double resident_megabytes = 0;
 };
 
 class Bench {
@@ -91,6 +95,8 @@ class Bench {
   ~Bench() { fs::remove_all(folder_); }
 
   fs::path folder() const { return folder_; }
+  // From each WM_DELETE_WINDOW to the game's exit.
+  const std::vector<double>& close_ms() const { return close_ms_; }
 
   double bare_window_share() {
     auto bare = start(BARE_WINDOW_BINARY);
@@ -116,7 +122,7 @@ class Bench {
         fail("the title picture never showed");
       }
       figures.push_back(milliseconds_since(started));
-      close(*adventure);
+      close_ms_.push_back(close(*adventure));
     }
     return figures;
   }
@@ -139,6 +145,7 @@ class Bench {
       return window.shows_picture(house, text_area_top) && !window.has_ink(command_row, 1, 40);
     });
     waits.command_line = bench::cpu_share_over(adventure->pid(), wait_span_);
+    waits.resident_megabytes = bench::resident_megabytes(adventure->pid());
 
     real_testing::WindowPixels echoed;
     for (int key = 0; key < echoed_keys; ++key) {
@@ -168,7 +175,7 @@ class Bench {
     await("the \"...\" prompt",
           [&] { return window.has_ink(prompt_row, prompt_column, prompt_column + 2); });
     waits.prompt = bench::cpu_share_over(adventure->pid(), wait_span_);
-    close(*adventure);
+    close_ms_.push_back(close(*adventure));
   }
 
  private:
@@ -198,13 +205,19 @@ class Bench {
     return *window;
   }
 
-  void close(Child& child) {
+  // Returns the ms from the request to the exit.
+  double close(Child& child) {
+    const auto asked = Clock::now();
     if (auto window = desktop_->titled_window()) desktop_->ask_to_close(*window);
-    if (!child.wait_for_exit(10s)) fail("the window did not close");
+    if (!bench::poll_until([&] { return !child.running(); }, 10s)) {
+      fail("the window did not close");
+    }
+    const double closing_ms = milliseconds_since(asked);
     // The next program's window must not be mistaken for this one's.
     if (!bench::poll_until([&] { return !desktop_->titled_window(); }, 10s)) {
       fail("the closed window stayed");
     }
+    return closing_ms;
   }
 
   void await(const std::string& what, const std::function<bool()>& shown) {
@@ -222,32 +235,46 @@ class Bench {
   fs::path folder_;
   real_testing::XServer server_{1024, 768};
   std::unique_ptr<XDesktop> desktop_;
+  std::vector<double> close_ms_;
+};
+
+// What was measured, for the table.
+struct Figures {
+  WaitFigures waits;
+  std::vector<double> echo_ms;
+  bench::MusicFigures music_ms;
+  std::vector<double> start_up_ms;
+  std::vector<double> close_ms;
+  std::vector<double> frame_build_us;
 };
 
 void print_spread(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("  %-44s median %7.1f  p95 %7.1f  min %7.1f  max %7.1f %s  (n = %zu)\n", what,
+  std::printf("  %-46s median %7.1f  p95 %7.1f  min %7.1f  max %7.1f %s  (n = %zu)\n", what,
               bench::median(values), bench::percentile(values, 0.95), bench::percentile(values, 0),
               bench::percentile(values, 1), unit, values.size());
 }
 
-void print_table(const WaitFigures& waits, std::chrono::seconds wait_span,
-                 const std::vector<double>& echo_ms, const bench::MusicFigures& music_ms,
-                 const std::vector<double>& start_up_ms) {
+void print_table(const Figures& figures, std::chrono::seconds wait_span) {
+  const WaitFigures& waits = figures.waits;
   std::printf(
-      "CPU while waiting, %% of one core (utime + stime of the whole process, %lld s "
-      "each)\n",
+      "CPU while waiting, %% of one core (utime + stime of the whole process, %lld s each)\n",
       static_cast<long long>(wait_span.count()));
-  std::printf("  %-44s %6.2f %%\n", "title screen, key wait", waits.title);
-  std::printf("  %-44s %6.2f %%\n", "command line in the house", waits.command_line);
-  std::printf("  %-44s %6.2f %%\n", "\"...\" prompt after a command", waits.prompt);
-  std::printf("  %-44s %6.2f %%%s\n", "held by Ctrl+S (Pause)", waits.held,
+  std::printf("  %-46s %6.2f %%\n", "title screen, key wait", waits.title);
+  std::printf("  %-46s %6.2f %%\n", "command line in the house", waits.command_line);
+  std::printf("  %-46s %6.2f %%\n", "\"...\" prompt after a command", waits.prompt);
+  std::printf("  %-46s %6.2f %%%s\n", "held by Ctrl+S (Pause)", waits.held,
               waits.held_confirmed ? "" : "  (the hold was not confirmed)");
-  std::printf("  %-44s %6.2f %%\n", "floor: a bare freeglut window", waits.bare_window);
-  std::printf("Latencies, ms\n");
-  print_spread("key press to its echo on row 22", echo_ms, "ms");
-  print_spread("play_music_string to first sound, rendered", music_ms.to_rendered_ms, "ms");
-  print_spread("play_music_string to first sound, written", music_ms.to_written_ms, "ms");
-  print_spread("process start to the title picture", start_up_ms, "ms");
+  std::printf("  %-46s %6.2f %%\n", "floor: a bare freeglut window", waits.bare_window);
+  std::printf("Latencies\n");
+  print_spread("key press to its echo on row 22", figures.echo_ms, "ms");
+  print_spread("play_music_string to first sound, rendered", figures.music_ms.to_rendered_ms, "ms");
+  print_spread("play_music_string to first sound, written", figures.music_ms.to_written_ms, "ms");
+  print_spread("process start to the title picture", figures.start_up_ms, "ms");
+  print_spread("close request to the program's exit", figures.close_ms, "ms");
+  std::printf("Other figures\n");
+  print_spread("build one frame (snapshot, colours, hand-over)", figures.frame_build_us, "us");
+  std::printf("  %-46s %6.1f MB\n", "resident memory at the command line",
+              waits.resident_megabytes);
 }
 
 }  // namespace
@@ -255,15 +282,17 @@ void print_table(const WaitFigures& waits, std::chrono::seconds wait_span,
 int main(int argc, char** argv) {
   const std::chrono::seconds wait_span{argc > 1 ? std::atoi(argv[1]) : 20};
   try {
+    Figures figures;
     Bench bench{ADVENTURE_BINARY, wait_span};
-    WaitFigures waits;
-    std::vector<double> echo_ms;
-    waits.bare_window = bench.bare_window_share();
-    const std::vector<double> start_up_ms = bench.start_up_ms();
-    bench.play(waits, echo_ms);
+    figures.waits.bare_window = bench.bare_window_share();
+    figures.start_up_ms = bench.start_up_ms();
+    bench.play(figures.waits, figures.echo_ms);
+    figures.close_ms = bench.close_ms();
     const auto music = bench::music_to_sound_ms(bench.folder(), tunes);
     if (const auto* error = std::get_if<std::string>(&music)) fail(*error);
-    print_table(waits, wait_span, echo_ms, std::get<bench::MusicFigures>(music), start_up_ms);
+    figures.music_ms = std::get<bench::MusicFigures>(music);
+    figures.frame_build_us = bench::frame_build_us(frame_builds);
+    print_table(figures, wait_span);
   } catch (const Failure& failure) {
     std::fprintf(stderr, "adventure_bench: %s\n", failure.why.c_str());
     return 1;

@@ -1,4 +1,4 @@
-#include "tools/bench/cpu_share.h"
+#include "tools/bench/process_figures.h"
 
 #include <unistd.h>
 
@@ -41,6 +41,14 @@ double cpu_share_over(pid_t pid, std::chrono::seconds span) {
   if (!before || !after) return -1;
   const double ticks_per_second = static_cast<double>(sysconf(_SC_CLK_TCK));
   return 100.0 * static_cast<double>(*after - *before) / ticks_per_second / seconds;
+}
+
+double resident_megabytes(pid_t pid) {
+  std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return -1;
 }
 
 }  // namespace bench

@@ -10,4 +10,7 @@ namespace bench {
 // user and system) used meanwhile, as a percentage of one core; negative if it went away.
 double cpu_share_over(pid_t pid, std::chrono::seconds span);
 
+// The memory the process holds now (VmRSS), in MB; negative if it went away.
+double resident_megabytes(pid_t pid);
+
 }  // namespace bench
