@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  freeglut3-dev libglew-dev libopenal-dev libopenal1 libx11-dev
+  freeglut3-dev libglew-dev libopenal-dev libopenal1 libx11-dev libxtst-dev
   console-setup-linux libpng-dev
   libgtest-dev googletest
   xvfb xdotool x11-utils x11-apps imagemagick

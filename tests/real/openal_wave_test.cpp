@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
+#include "harness/wait_until.h"
+#include "harness/wave_output_config.h"
 #include "platform/music.h"
 #include "platform/openal/audio_output.h"
 #include "platform/sound_queue.h"
 #include "real/support/sounding_spans.h"
-#include "real/support/wait_until.h"
 #include "real/support/wave_file.h"
-#include "real/support/wave_output_config.h"
 
 namespace platform::openal {
 namespace {

@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "real/support/child_process.h"
-#include "real/support/environment.h"
-#include "real/support/wait_until.h"
-#include "real/support/x_server.h"
+#include "harness/child_process.h"
+#include "harness/environment.h"
+#include "harness/wait_until.h"
+#include "harness/x_server.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>

@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "real/support/child_process.h"
-#include "real/support/environment.h"
+#include "harness/child_process.h"
+#include "harness/environment.h"
+#include "harness/wave_output_config.h"
+#include "harness/x_server.h"
 #include "real/support/sounding_spans.h"
 #include "real/support/wave_file.h"
-#include "real/support/wave_output_config.h"
-#include "real/support/x_server.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "real/support/wait_until.h"
+#include "harness/wait_until.h"
 
 #include <thread>
 

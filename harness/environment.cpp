@@ -1,4 +1,4 @@
-#include "real/support/environment.h"
+#include "harness/environment.h"
 
 #include <algorithm>
 

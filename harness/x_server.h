@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "real/support/child_process.h"
+#include "harness/child_process.h"
 
 namespace real_testing {
 

@@ -21,6 +21,7 @@ class Child {
   ~Child();
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   bool running();
   // The exit code (128 + the signal for a killed process), or nothing if still running.
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);

@@ -1,4 +1,4 @@
-#include "real/support/x_server.h"
+#include "harness/x_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "real/support/environment.h"
+#include "harness/environment.h"
 
 namespace real_testing {
 namespace {

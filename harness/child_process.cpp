@@ -1,4 +1,4 @@
-#include "real/support/child_process.h"
+#include "harness/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "real/support/wait_until.h"
+#include "harness/wait_until.h"
 
 namespace real_testing {
 

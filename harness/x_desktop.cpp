@@ -1,0 +1,118 @@
+#include "harness/x_desktop.h"
+
+#include "harness/wait_until.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace real_testing {
+namespace {
+
+int ignore_x_errors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1U) == 0) ++shift;
+  return static_cast<std::uint8_t>((pixel & mask) >> shift);
+}
+
+}  // namespace
+
+XDesktop::XDesktop(const std::string& display_name) : display_{XOpenDisplay(display_name.c_str())} {
+  XSetErrorHandler(ignore_x_errors);
+}
+
+XDesktop::~XDesktop() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+std::optional<WindowId> XDesktop::titled_window() {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+    return std::nullopt;
+  }
+  std::optional<WindowId> found;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes{};
+    char* name = nullptr;
+    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+        attributes.map_state == IsViewable && XFetchName(display_, children[i], &name) != 0 &&
+        name != nullptr) {
+      if (name[0] != '\0') found = children[i];
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+std::optional<WindowId> XDesktop::find_window(std::chrono::milliseconds timeout) {
+  std::optional<WindowId> found;
+  wait_until(
+      [&] {
+        found = titled_window();
+        return found.has_value();
+      },
+      timeout);
+  return found;
+}
+
+void XDesktop::place(WindowId window, int x, int y) {
+  XMoveWindow(display_, window, x, y);
+  XSync(display_, False);
+}
+
+WindowPixels XDesktop::pixels(WindowId window, int x, int y, int width, int height) {
+  XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned int>(width),
+                            static_cast<unsigned int>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  WindowPixels shot{width, height, {}};
+  shot.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const unsigned long pixel = XGetPixel(image, column, row);
+      shot.pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                             channel(pixel, image->blue_mask)});
+    }
+  }
+  XDestroyImage(image);
+  return shot;
+}
+
+void XDesktop::ask_to_close(WindowId window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+void XDesktop::focus(WindowId window) {
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
+}
+
+void XDesktop::press_key(KeySymbol key, bool with_control) {
+  const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  if (with_control) XTestFakeKeyEvent(display_, control, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (with_control) XTestFakeKeyEvent(display_, control, False, CurrentTime);
+  XFlush(display_);
+}
+
+}  // namespace real_testing

@@ -1,0 +1,80 @@
+#include "tools/bench/game_window.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using real_testing::Rgb;
+using real_testing::WindowPixels;
+
+constexpr int scale = 2;
+constexpr int cell_pixels = 8 * scale;
+constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
+
+bool all_black(const WindowPixels& pixels) {
+  return std::all_of(pixels.pixels.begin(), pixels.pixels.end(),
+                     [](const Rgb& pixel) { return pixel == palette[0]; });
+}
+
+}  // namespace
+
+std::optional<Picture> read_picture_file(const std::filesystem::path& file) {
+  std::ifstream in{file, std::ios::binary};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{in}, {}};
+  if (bytes.size() < 4) return std::nullopt;
+  Picture picture{(bytes[0] | (bytes[1] << 8)) / 2, bytes[2] | (bytes[3] << 8), {}};
+  if (picture.width == 0 || picture.height == 0) return std::nullopt;
+  const int bytes_per_row = (picture.width + 3) / 4;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::size_t at = 4 + static_cast<std::size_t>(y * bytes_per_row + x / 4);
+      const int byte = at < bytes.size() ? bytes[at] : 0;
+      picture.colours.push_back(static_cast<std::uint8_t>((byte >> (6 - 2 * (x % 4))) & 3));
+    }
+  }
+  return picture;
+}
+
+bool poll_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds{100});
+  }
+  return true;
+}
+
+GameWindow::GameWindow(real_testing::XDesktop& desktop, real_testing::WindowId window)
+    : desktop_{desktop}, window_{window} {}
+
+bool GameWindow::shows_picture(const Picture& picture, int rows) {
+  const int height = std::min(picture.height, rows);
+  const WindowPixels shot = desktop_.pixels(window_, 0, 0, picture.width * scale, height * scale);
+  if (shot.empty()) return false;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t colour = picture.colours[static_cast<std::size_t>(y * picture.width + x)];
+      if (shot.at(x * scale, y * scale) != palette[colour]) return false;
+    }
+  }
+  return true;
+}
+
+bool GameWindow::has_ink(int row, int first, int last) {
+  const WindowPixels shot =
+      desktop_.pixels(window_, (first - 1) * cell_pixels, (row - 1) * cell_pixels,
+                      (last - first + 1) * cell_pixels, cell_pixels);
+  return !shot.empty() && !all_black(shot);
+}
+
+WindowPixels GameWindow::cell(int row, int column) {
+  return desktop_.pixels(window_, (column - 1) * cell_pixels, (row - 1) * cell_pixels, cell_pixels,
+                         cell_pixels);
+}
+
+}  // namespace bench
