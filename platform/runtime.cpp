@@ -86,8 +86,9 @@ Text Runtime::read_key(Where) {
   Text key_code = keys_.pop();
   if (key_code.empty()) {
     sleep_until(std::min(next_clock_step(), next_servable_tick()));
-    // What woke the sleep is served as at the next poll: events first, which may take the
-    // key themselves, then the key. A poll of the clock in between would sleep on.
+    // What woke the sleep is served as the game's next poll would serve it: events first,
+    // which may take the key themselves, then the key. Left for that poll, a key would wait
+    // behind any clock poll the game makes first, which sleeps on to the next step.
     check_statement_events();
     key_code = keys_.pop();
   }

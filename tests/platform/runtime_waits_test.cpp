@@ -130,21 +130,24 @@ TEST(Sleeps, AClockPollSleepsToTheNextStepAndAReadAfterTheClockMovedReturnsAtOnc
   }
 }
 
-// The real key buffer on a real game thread over the steady clock, with a time of day that
-// runs a thousand times slow: the clock's next step, and so every sleep's deadline, lies
-// nearly a minute away.
-class SlowDayBackend : public platform::Backend {
+// The real key buffer on a real game thread, over a steady clock and a time of day that both
+// run a thousand times slow: the clock's next step, and so every sleep's deadline, lies
+// nearly a minute of real time away.
+class SlowTimeBackend : public platform::Backend {
  public:
+  static constexpr double slowdown = 1000;
+
   void listen_to(platform::KeyBuffer& keys) { keys_ = &keys; }
 
-  double now_seconds() override {
+  static double real_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   }
-  double seconds_since_midnight() override { return 12 * 3600.0 + now_seconds() / 1000; }
+  double now_seconds() override { return real_seconds() / slowdown; }
+  double seconds_since_midnight() override { return 12 * 3600.0 + now_seconds(); }
   void idle(double max_seconds) override {
     ++idles_;
-    keys_->wait(std::chrono::duration<double>(max_seconds));
+    keys_->wait(std::chrono::duration<double>(max_seconds * slowdown));
   }
   bool ask_continue(const std::string&) override { return false; }
   void request_full_screen() override {}
@@ -207,7 +210,7 @@ TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SlowDayBackend backend;
+    SlowTimeBackend backend;
     Runtime rt{backend};
     backend.listen_to(rt.keys());
     std::promise<double> woken;
@@ -217,11 +220,11 @@ TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
       } catch (const Finished&) {
       } catch (const platform::ProgramEnd&) {
       }
-      woken.set_value(backend.now_seconds());
+      woken.set_value(SlowTimeBackend::real_seconds());
     }};
     std::this_thread::sleep_for(std::chrono::milliseconds{100});
-    EXPECT_LE(backend.idles(), 3) << "the game thread polled instead of sleeping";
-    const double news_at = backend.now_seconds();
+    EXPECT_LE(backend.idles(), 2) << "the game thread polled instead of sleeping";
+    const double news_at = SlowTimeBackend::real_seconds();
     c.news(rt.keys());
     std::future<double> woken_at = woken.get_future();
     if (woken_at.wait_for(std::chrono::seconds{5}) == std::future_status::ready) {
