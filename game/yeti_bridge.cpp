@@ -5,12 +5,6 @@
 namespace game {
 namespace {
 
-// The retreat's tones are shorter than one period of their wave, so each leaves a single silent
-// sample in the sound queue, and the retreat plays them as fast as the machine goes. A second's
-// worth of samples at most in each one-second step means that later sounds wait behind that
-// silence for about a second at most, however fast the machine.
-constexpr int silent_tones_per_step = platform::sample_rate;
-
 void hide_standing_yeti(Game& game) {
   paint_over(game, picture_geometry::standing_yeti_gone);
 }
@@ -42,18 +36,16 @@ void pie_flight(Game& game) {
 }
 
 // The struck yeti shrinks a step a second until it is gone; `sprite_x` numbers the steps.
+// Each tone is shorter than a period of its wave and leaves one silent sample; the clock's
+// poll sleeps until the clock's next step, so a second's wait queues about twenty of them.
 void yeti_retreat(Game& game) {
   GameState& s = game.state;
   paint_over(game, picture_geometry::yeti_struck);
   game.rt.draw_picture(147, 40, s.yeti_retreat_picture1);
   for (s.sprite_x = 3; s.sprite_x <= 5; ++s.sprite_x) {
     s.frame_start = game.rt.read_timer_seconds();
-    int silent_tones = 0;
     do {
-      if (silent_tones < silent_tones_per_step) {
-        game.rt.play_tone(55, 0.1);
-        ++silent_tones;
-      }
+      game.rt.play_tone(55, 0.1);
     } while (game.seconds_since(s.frame_start) < 1.0F);
     if (s.sprite_x == 3) {
       paint_over(game, picture_geometry::yeti_struck);

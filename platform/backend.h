@@ -15,8 +15,10 @@ class Backend {
   virtual double now_seconds() = 0;
   // Any thread. Seconds since local midnight at full precision, 0 again at midnight.
   virtual double seconds_since_midnight() = 0;
-  // Game thread. Blocks for at most `max_seconds`, less when a key, an F1 press or a request
-  // to end arrives. Never spins.
+  // Game thread. Sleeps for at most `max_seconds`, which may be infinite, and returns as soon
+  // as the runtime's key buffer has news (a key, an F1 press, Pause or the end request since
+  // the runtime last looked). It may return sooner than asked: the runtime sleeps again until
+  // its deadline. Never spins.
   virtual void idle(double max_seconds) = 0;
   // Game thread. Shows the run-time error box with `message` and blocks until the player
   // answers: true to go on with the next step, false to end the program.

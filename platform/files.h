@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,7 +21,8 @@ enum class ErrorCode {
 const char* error_text(ErrorCode code);
 
 // File number 1, the only one the game uses. Game thread only. Each call returns the error
-// to report, or ErrorCode::none.
+// to report, or ErrorCode::none. Opening reads the file ahead, in as few calls as the system
+// allows, as far as the largest picture goes; reads within that are served from memory.
 class GameFile {
  public:
   GameFile() = default;
@@ -28,7 +30,8 @@ class GameFile {
   GameFile& operator=(const GameFile&) = delete;
   ~GameFile();
 
-  // Opens for reading and writing, shared; a missing file is created empty.
+  // Opens for reading and writing, shared; a missing file is created empty. Blocks while
+  // the file is read ahead.
   ErrorCode open(const std::string& name);
   // Reads bytes at the position and moves past them; past the end they are zero.
   ErrorCode read(std::span<std::uint8_t> into);
@@ -37,6 +40,10 @@ class GameFile {
 
  private:
   int descriptor_ = -1;
+  std::vector<std::uint8_t> read_ahead_;
+  std::size_t read_ahead_position_ = 0;
+  // The read-ahead met the file's end: nothing lies past it.
+  bool read_ahead_holds_all_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/interval_timer.h"
 
+#include <limits>
+
 namespace platform {
 
 void IntervalTimer::set(double interval_seconds, double now_seconds) {
@@ -25,6 +27,11 @@ void IntervalTimer::update(double now_seconds, bool blocked) {
   due_ = true;
   const bool missed_more_than_an_interval = now_seconds - next_due_ > interval_;
   next_due_ = missed_more_than_an_interval ? now_seconds + interval_ : next_due_ + interval_;
+}
+
+double IntervalTimer::next_due_seconds() const {
+  if (!on_ || due_) return std::numeric_limits<double>::infinity();
+  return next_due_;
 }
 
 bool IntervalTimer::take_due() {

@@ -13,6 +13,8 @@ class IntervalTimer {
   void switch_on(double now_seconds);
   void switch_off();
   bool is_on() const { return on_; }
+  // When the next tick falls due: infinity while off or while a due tick waits to be taken.
+  double next_due_seconds() const;
   // Marks a tick due when its time has come. `blocked` holds ticks back while one runs.
   void update(double now_seconds, bool blocked);
   // Takes the due tick, if there is one.

@@ -1,18 +1,25 @@
 #include "platform/key_buffer.h"
 
 namespace platform {
+namespace {
+// condition_variable::wait_for adds the timeout to the clock's time point; a day is far
+// below where that overflows and far above any wait the game times.
+constexpr std::chrono::hours longest_timed_wait{24};
+}  // namespace
 
 void KeyBuffer::push(const Text& key_code) {
   {
     std::scoped_lock lock{mutex_};
-    if (f1_trapped_ && key_code == f1_key_code) {
+    if (pause_held_) {
+      pause_held_ = false;
+    } else if (f1_trapped_ && key_code == f1_key_code) {
       ++f1_presses_;
     } else if (keys_.size() < key_buffer_capacity) {
       keys_.push_back(key_code);
     } else {
       return;
     }
-    ++wakeups_;
+    ++arrivals_;
   }
   arrived_.notify_all();
 }
@@ -55,24 +62,22 @@ void KeyBuffer::forget_f1_presses() {
 void KeyBuffer::request_pause() {
   {
     std::scoped_lock lock{mutex_};
-    pause_requested_ = true;
-    ++wakeups_;
+    pause_held_ = true;
+    ++arrivals_;
   }
   arrived_.notify_all();
 }
 
-bool KeyBuffer::take_pause_request() {
+bool KeyBuffer::pause_held() const {
   std::scoped_lock lock{mutex_};
-  const bool requested = pause_requested_;
-  pause_requested_ = false;
-  return requested;
+  return pause_held_;
 }
 
 void KeyBuffer::request_program_end() {
   {
     std::scoped_lock lock{mutex_};
     program_end_requested_ = true;
-    ++wakeups_;
+    ++arrivals_;
   }
   arrived_.notify_all();
 }
@@ -82,12 +87,28 @@ bool KeyBuffer::program_end_requested() const {
   return program_end_requested_;
 }
 
+void KeyBuffer::mark_arrivals_seen() {
+  std::scoped_lock lock{mutex_};
+  seen_arrivals_ = arrivals_;
+}
+
+bool KeyBuffer::has_news() const {
+  std::scoped_lock lock{mutex_};
+  return has_news_locked();
+}
+
 void KeyBuffer::wait(std::chrono::duration<double> timeout) {
   std::unique_lock lock{mutex_};
-  // Only news ends the wait: keys already waiting must not turn a caller's poll into a spin.
-  if (program_end_requested_) return;
-  const std::uint64_t seen = wakeups_;
-  arrived_.wait_for(lock, timeout, [&] { return wakeups_ != seen; });
+  const auto news = [&] { return has_news_locked(); };
+  if (timeout < longest_timed_wait) {
+    arrived_.wait_for(lock, std::chrono::duration_cast<std::chrono::nanoseconds>(timeout), news);
+  } else {
+    arrived_.wait(lock, news);
+  }
+}
+
+bool KeyBuffer::has_news_locked() const {
+  return arrivals_ != seen_arrivals_ || program_end_requested_;
 }
 
 }  // namespace platform

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace platform {
 namespace {
 
 constexpr double clock_ticks_per_second = 18.2;
-constexpr double poll_idle_seconds = 0.001;
+// Sleeping a microsecond past a step's boundary makes sure the clock, computed in floating
+// point, shows the new step when the sleep ends.
+constexpr double clock_step_margin_seconds = 1e-6;
+constexpr double forever = std::numeric_limits<double>::infinity();
 constexpr double foreground_share = 0.95;
 constexpr double foreground_allowance_seconds = 0.25;
+
+bool same_statement(const Where& a, const Where& b) {
+  return a.line() == b.line() && a.column() == b.column() &&
+         std::strcmp(a.file_name(), b.file_name()) == 0;
+}
 
 std::string error_message(ErrorCode code, const Where& where) {
   return "Unhandled Error #" + std::to_string(static_cast<int>(code)) +
@@ -74,7 +84,14 @@ void Runtime::set_full_screen(Where) {
 
 Text Runtime::read_key(Where) {
   Text key_code = keys_.pop();
-  if (key_code.empty()) idle_briefly();
+  if (key_code.empty()) {
+    sleep_until(std::min(next_clock_step(), next_servable_tick()));
+    // What woke the sleep is served as the game's next poll would serve it: events first,
+    // which may take the key themselves, then the key. Left for that poll, a key would wait
+    // behind any clock poll the game makes first, which sleeps on to the next step.
+    check_statement_events();
+    key_code = keys_.pop();
+  }
   check_statement_events();
   return key_code;
 }
@@ -92,9 +109,14 @@ void Runtime::set_key_trap_state(bool on) {
   check_statement_events();
 }
 
-float Runtime::read_timer_seconds(Where) {
-  idle_briefly();
-  const double ticks = std::floor(backend_.seconds_since_midnight() * clock_ticks_per_second);
+float Runtime::read_timer_seconds(Where where) {
+  double ticks = clock_ticks();
+  if (ticks == last_clock_ticks_ && same_statement(where, last_clock_read_)) {
+    sleep_until(std::min(next_clock_step(), next_servable_tick()));
+    ticks = clock_ticks();
+  }
+  last_clock_ticks_ = ticks;
+  last_clock_read_ = where;
   const auto seconds = static_cast<float>(ticks / clock_ticks_per_second);
   check_statement_events();
   return seconds;
@@ -184,13 +206,18 @@ void Runtime::end_program() {
   screen_.move_text_cursor(text_rows, 1);
   screen_.print("Press any key to continue", false);
   keys_.clear();
-  while (keys_.pop().empty() && !keys_.program_end_requested()) backend_.idle(0.05);
-  throw ProgramEnd{};
+  for (;;) {
+    keys_.mark_arrivals_seen();
+    if (!keys_.pop().empty() || keys_.program_end_requested()) throw ProgramEnd{};
+    sleep_until(forever);
+  }
 }
 
 void Runtime::check_statement_events() {
+  // What arrives from here on is news to the next sleep; what waits now is served now.
+  keys_.mark_arrivals_seen();
   if (keys_.program_end_requested()) throw ProgramEnd{};
-  if (keys_.take_pause_request()) hold_for_pause();
+  if (keys_.pause_held()) hold_for_pause();
   while (key_trap_on_ && key_handler_ && !key_handler_running_ && keys_.take_f1_press()) {
     key_handler_running_ = true;
     key_handler_();
@@ -208,21 +235,46 @@ void Runtime::report_error(ErrorCode code, Where where) {
   if (!backend_.ask_continue(error_message(code, where))) throw ProgramEnd{};
 }
 
-void Runtime::idle_briefly() {
-  backend_.idle(poll_idle_seconds);
+double Runtime::clock_ticks() {
+  return std::floor(backend_.seconds_since_midnight() * clock_ticks_per_second);
+}
+
+double Runtime::next_clock_step() {
+  const double seconds_of_day = backend_.seconds_since_midnight();
+  const double now = backend_.now_seconds();
+  const double next_step =
+      (std::floor(seconds_of_day * clock_ticks_per_second) + 1) / clock_ticks_per_second;
+  return now + (next_step - seconds_of_day) + clock_step_margin_seconds;
+}
+
+double Runtime::next_servable_tick() {
+  // A running handler holds ticks back; waking for them would only spin.
+  if (!timer_handler_ || timer_handler_running_) return forever;
+  return timer_.next_due_seconds();
+}
+
+void Runtime::sleep_until(double steady_seconds) {
+  // Back ends may return early; only the deadline or news ends the sleep.
+  for (double now = backend_.now_seconds(); now < steady_seconds && !keys_.has_news();
+       now = backend_.now_seconds()) {
+    backend_.idle(steady_seconds - now);
+  }
 }
 
 void Runtime::wait_until(double steady_seconds) {
   while (backend_.now_seconds() < steady_seconds) {
-    backend_.idle(std::min(poll_idle_seconds, steady_seconds - backend_.now_seconds()));
+    sleep_until(std::min(steady_seconds, next_servable_tick()));
     check_statement_events();
   }
 }
 
+// Events stay unserved while the pause holds; only the end request cuts it short.
 void Runtime::hold_for_pause() {
-  while (keys_.pop().empty()) {
+  for (;;) {
+    keys_.mark_arrivals_seen();
     if (keys_.program_end_requested()) throw ProgramEnd{};
-    backend_.idle(0.05);
+    if (!keys_.pause_held()) return;
+    sleep_until(forever);
   }
 }
 

@@ -44,21 +44,27 @@ class Runtime {
   void draw_picture(int x, int y, const PictureBuffer& buffer, Where where = Where::current());
   void set_full_screen(Where where = Where::current());
 
-  // Keyboard. `read_key` never waits for a key, but an empty read idles up to a millisecond.
+  // Keyboard. `read_key` never waits for a key: an empty read is a poll inside a wait, so it
+  // sleeps until something could change what the game sees next — a key, an F1 press, Pause,
+  // the end request, the timer's next tick or the clock's next step — and returns empty.
   Text read_key(Where where = Where::current());
   // Gives F1 its handler and forgets counted presses; keeps the trap on or off.
   void set_key_trap(Handler handler);
   void set_key_trap_state(bool on);
 
-  // Clock. Seconds since midnight in steps of 1/18.2 s. Every read is a poll inside a wait,
-  // so it idles up to a millisecond first.
+  // Clock. Seconds since midnight in steps of 1/18.2 s. A read from the same statement as
+  // the read before, while the clock still shows what that one returned, is a poll inside a
+  // wait: it sleeps until the clock's next step (or a key, F1, Pause, the end request, the
+  // timer's next tick) and returns the new step, or the same one when woken early. Any other
+  // read, such as a wait's start, returns at once.
   float read_timer_seconds(Where where = Where::current());
   // The one interval timer: its interval and handler, then on or off.
   void set_timer_trap(double interval_seconds, Handler handler);
   void set_timer_trap_state(bool on);
 
   // Sound. A foreground string or tone waits 95 % of its playing time, and of the sound
-  // queued before it, less 250 ms; a background one only queues.
+  // queued before it, less 250 ms, asleep but for the events it serves; a background one only
+  // queues.
   void play_music_string(const Text& music, Where where = Where::current());
   void play_tone(double hertz, double clock_ticks, Where where = Where::current());
   const MusicState& music_state() const { return music_; }
@@ -74,11 +80,12 @@ class Runtime {
   // (seed * 16598013 + 12820163) mod 2^24, as a share of 2^24.
   float generate_random_number();
 
-  // Closes the files, prompts on row 25, drops waiting keys, waits for a new key without
+  // Closes the files, prompts on row 25, drops waiting keys, sleeps until a new key without
   // serving events and ends the program.
   [[noreturn]] void end_program();
 
-  // Serves counted F1 presses, one at a time, then a due tick, each handler nested.
+  // Holds the program while Pause holds, then serves counted F1 presses, one at a time, then
+  // a due tick, each handler nested.
   void check_statement_events();
 
   // For back ends and tests, from any thread.
@@ -88,8 +95,14 @@ class Runtime {
 
  private:
   void report_error(ErrorCode code, Where where);
-  void idle_briefly();
-  void wait_until(double seconds_of_day);
+  double clock_ticks();
+  // Steady seconds at which the clock shows its next step.
+  double next_clock_step();
+  // Steady seconds at which the timer's next tick can be served; infinity if none can.
+  double next_servable_tick();
+  // Sleeps until `steady_seconds` or until the key buffer has news.
+  void sleep_until(double steady_seconds);
+  void wait_until(double steady_seconds);
   void hold_for_pause();
 
   Backend& backend_;
@@ -107,6 +120,10 @@ class Runtime {
   bool key_handler_running_ = false;
   bool timer_handler_running_ = false;
   bool key_trap_on_ = false;
+
+  // The clock read before, to tell a poll from the start of a wait.
+  double last_clock_ticks_ = -1;
+  Where last_clock_read_;
 
   std::uint32_t random_seed_ = 327680;
 };

@@ -21,8 +21,8 @@ class GlutBackend : public Backend {
   double now_seconds() override;
   // Any thread. From the local wall clock; never blocks.
   double seconds_since_midnight() override;
-  // Game thread. Sleeps on the key buffer for at most `max_seconds`; a key, an F1 press, a
-  // Pause or a request to end wakes it early.
+  // Game thread. Sleeps on the key buffer for at most `max_seconds` (infinite: until news);
+  // a key, an F1 press, a Pause or a request to end wakes it at once.
   void idle(double max_seconds) override;
   // Game thread. Writes the message to stderr, then blocks until the player answers the box
   // in the window (before the window exists, until it is there). No window left: false at once.

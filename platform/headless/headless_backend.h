@@ -10,17 +10,19 @@
 
 namespace platform::headless {
 
-// A back end with no window and a virtual clock. The game thread's idle moves the clock on,
-// a millisecond at a time, up to the limit the driving thread allows; at the limit the game
-// thread parks until the driver resumes it. So a test runs a minute of play in microseconds,
-// and the game never sees the driver between two of its steps.
+// A back end with no window and a virtual clock. The game thread's idle jumps the clock to
+// the moment the runtime sleeps until, but no further than the limit the driving thread
+// allows; at the limit the game thread parks until the driver resumes it. So a test runs a
+// minute of play in microseconds, and the game never sees the driver between two of its
+// steps.
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(double start_seconds_since_midnight);
 
   double now_seconds() override;
   double seconds_since_midnight() override;
-  // Game thread. Moves the virtual clock on by at most `max_seconds`, or parks at the limit.
+  // Game thread. Moves the virtual clock on by `max_seconds` (at least a microsecond), capped
+  // at the limit; parks when the clock already stands at the limit.
   void idle(double max_seconds) override;
   // Game thread. Records the message and answers as set by `set_error_answer`.
   bool ask_continue(const std::string& message) override;

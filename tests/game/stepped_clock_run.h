@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +63,7 @@ class SteppedClockRun : public platform::Backend {
   }
   double seconds_since_midnight() override { return 12 * 3600.0 + now_; }
   void idle(double max_seconds) override {
-    now_ += max_seconds;
+    now_ += std::min(max_seconds, until_next_key());
     if (now_ > end_seconds_) throw OutOfTime{};
     // One key per idle, as a typist would: the key buffer holds only fifteen.
     for (auto& [seconds, keys] : scripted_keys_) {
@@ -79,6 +81,16 @@ class SteppedClockRun : public platform::Backend {
 
  private:
   struct OutOfTime {};
+
+  // The clock stops at the next scripted key; keys already due come a millisecond apart.
+  double until_next_key() const {
+    constexpr double typing_interval = 0.001;
+    double until = std::numeric_limits<double>::infinity();
+    for (const auto& [seconds, keys] : scripted_keys_) {
+      if (!keys.empty()) until = std::min(until, std::max(seconds - now_, typing_interval));
+    }
+    return until;
+  }
 
   platform::Runtime runtime_;
   game::Game game_;

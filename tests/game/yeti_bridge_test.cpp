@@ -252,12 +252,14 @@ TEST(YetiBridgePole, EachWormCatchesOneFish) {
   EXPECT_EQ(s.row(22), padded("YOU DON'T HAVE ANY BAIT"));
 }
 
-// A machine on which every poll of the clock takes five microseconds, two hundred thousand
-// polls a second: the retreat's silent tones pile up far faster than they play. It stops the
-// game at its first poll once the yeti has gone.
+// A machine whose idle returns after five microseconds whatever it is asked: two hundred
+// thousand returns a second, as fast as the game could spin. It stops the game at its first
+// idle once the yeti has gone, and after a minute of its time gives a retreat up for lost.
 class FastMachine : public platform::Backend {
  public:
   struct RetreatOver {};
+  struct OutOfTime {};
+  static constexpr double time_limit_seconds = 60;
 
   void watch(const game::Game& game) { game_ = &game; }
 
@@ -266,6 +268,7 @@ class FastMachine : public platform::Backend {
   void idle(double) override {
     now_ += 5e-6;
     if (game_ != nullptr && game_->state.yeti_gone == 1) throw RetreatOver{};
+    if (now_ > time_limit_seconds) throw OutOfTime{};
   }
   bool ask_continue(const std::string&) override { return true; }
   void request_full_screen() override {}
@@ -275,7 +278,7 @@ class FastMachine : public platform::Backend {
   double now_ = 0;
 };
 
-TEST(YetiBridgeRetreat, OnAFastMachineItsSilenceDelaysLaterSoundsByLessThanItsLength) {
+TEST(YetiBridgeRetreat, OnAFastMachineItQueuesASilentToneAClockStepAndLaterSoundsBarelyWait) {
   FastMachine machine;
   platform::Runtime runtime{machine};
   game::Game game{runtime};
@@ -287,16 +290,27 @@ TEST(YetiBridgeRetreat, OnAFastMachineItsSilenceDelaysLaterSoundsByLessThanItsLe
   for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
   s.has_pie = 1;
   for (char key : std::string{"throw pie\rx"}) runtime.keys().push(std::string(1, key));
-  EXPECT_THROW(game::run_game(game, Target::yeti_bridge), FastMachine::RetreatOver);
+  try {
+    game::run_game(game, Target::yeti_bridge);
+    FAIL() << "the game ended before the yeti had gone";
+  } catch (const FastMachine::RetreatOver&) {
+  } catch (const FastMachine::OutOfTime&) {
+    FAIL() << "the yeti had not gone after " << FastMachine::time_limit_seconds << " s";
+  }
 
   double retreat_start = 0;
+  std::size_t silent_tones = 0;
   for (const auto& queued : runtime.sound().history()) {
     if (queued.note.hertz == 50) retreat_start = queued.start_seconds;
+    if (queued.note.hertz == 55) ++silent_tones;
   }
   const double retreat_length = machine.now_seconds() - retreat_start;
   EXPECT_NEAR(retreat_length, 3 * 19 * clock_tick, 0.01) << "the clock no longer paces it";
+  // Each of the three steps: one tone as it starts, then one a clock step for 19 steps.
+  EXPECT_GE(silent_tones, 3 * 19U);
+  EXPECT_LE(silent_tones, 3 * 21U) << "the retreat polled the clock between its steps";
   const double delay = runtime.sound().queued_until() - machine.now_seconds();
-  EXPECT_LT(delay, retreat_length);
+  EXPECT_LT(delay, 0.005) << "later sounds wait behind the retreat's silence";
 }
 
 }  // namespace

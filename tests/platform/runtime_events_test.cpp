@@ -158,6 +158,38 @@ TEST(Events, AnInventoryLeftByAMoveTakesNoPressesUntilItsTrapIsSetAgain) {
       << "presses counted while the trap was quiet must be forgotten when it is set again";
 }
 
+TEST(Pause, HoldsUntilAKeyPressedAfterItAndKeepsTheKeysTypedBefore) {
+  std::string keys_read;
+  int ticks = 0;
+  HeadlessSession session{[&](Runtime& rt) {
+    rt.set_timer_trap(1.0, [&] { ++ticks; });
+    rt.set_timer_trap_state(true);
+    rt.play_tone(100, 18.2);
+    for (;;) keys_read += rt.read_key();
+  }};
+  session.type("ab");
+  session.runtime().keys().request_pause();
+  session.advance(5);
+  EXPECT_EQ(keys_read, "") << "the pause did not hold, or ended on a key typed before it";
+  EXPECT_EQ(ticks, 0) << "a tick was served while the pause held";
+  session.type("x");
+  EXPECT_EQ(keys_read, "ab") << "the key that ends the pause is swallowed; those before stay";
+  EXPECT_EQ(ticks, 1) << "the ticks missed in the pause make one";
+  session.type("c");
+  EXPECT_EQ(keys_read, "abc");
+}
+
+TEST(Pause, TheEndRequestEndsTheProgramWhileThePauseHolds) {
+  HeadlessSession session{[&](Runtime& rt) {
+    for (;;) rt.read_key();
+  }};
+  session.runtime().keys().request_pause();
+  session.advance(1);
+  session.runtime().keys().request_program_end();
+  session.advance(0.01);
+  EXPECT_TRUE(session.finished());
+}
+
 TEST(Clock, StepsOfAClockTickAndZeroAgainAtMidnight) {
   std::vector<float> readings;
   HeadlessSession session{[&](Runtime& rt) {
