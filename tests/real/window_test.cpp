@@ -510,6 +510,11 @@ struct NoDisplayCase {
   std::optional<std::string> display;
 };
 
+// By name: gtest would otherwise print the case's bytes, pointer included.
+void PrintTo(const NoDisplayCase& no_display, std::ostream* out) {
+  *out << no_display.name;
+}
+
 class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplayTest, EndsWithCodeOneAndSaysWhy) {
@@ -609,6 +614,10 @@ struct AnswerCase {
   bool go_on;
   bool by_mouse;
 };
+
+void PrintTo(const AnswerCase& answer, std::ostream* out) {
+  *out << answer.name;
+}
 
 class ErrorBoxAnswerTest : public ErrorBoxTest, public testing::WithParamInterface<AnswerCase> {};
 
