@@ -22,13 +22,15 @@ std::filesystem::path next_log() {
 
 }  // namespace
 
+// -noreset: the server otherwise resets when its last client leaves, and a test's connection
+// made during that reset is refused.
 XServer::XServer(int width, int height) : log_{next_log()} {
   std::array<int, 2> pipe_ends{};
   if (pipe2(pipe_ends.data(), O_CLOEXEC) != 0) return;
   server_ = std::make_unique<Child>(
       std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
                                std::to_string(width) + "x" + std::to_string(height) + "x24",
-                               "-nolisten", "tcp"},
+                               "-nolisten", "tcp", "-noreset"},
       environment_with({}, {"DISPLAY"}), log_, pipe_ends[1]);
   close(pipe_ends[1]);
   // Xvfb writes its display number once it takes connections.

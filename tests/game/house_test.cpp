@@ -101,6 +101,9 @@ TEST(CommandLine, AssemblesTypedLinesIntoCommands) {
       {"abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQRSY"},
       {"lookx\b closet", "LOOK CLOSET "},
       {"\b\blook", "LOOK "},
+      {"look closetx\b", "LOOK CLOSET "},
+      {"look\b\b", "LO "},
+      {"abcdefghijklmnopqrstu\b", "ABCDEFGHIJKLMNOPQRS "},
       {"look" + left + "door", "LOOK" + std::string(1, '\0') + "\x4b" + "DOOR "},
   };
   AdventureSession s = house();
@@ -122,6 +125,19 @@ TEST(CommandLine, EchoesKeysAsTypedOnRow22) {
   s.type("abcdefghijklmnopqrstuvw");
   EXPECT_EQ(s.row(22), padded("look cabcdefghijklmw"))
       << "keys past the twentieth overwrite the last cell";
+}
+
+TEST(CommandLine, BackspaceBlanksTheCellsItStepsBackOverOnTheScreenAndInTheCommand) {
+  AdventureSession s = house();
+  s.type("look clo");
+  s.type("\b\b\b\b");
+  EXPECT_EQ(s.row(22), padded("look"));
+  s.type("\b\b\b\b\b");
+  EXPECT_EQ(s.row(22), padded("")) << "backspace past the first cell stays there";
+  s.type("b");
+  EXPECT_EQ(s.row(22), padded("b")) << "the next key redraws every cell, the blanked ones blank";
+  s.command("");
+  EXPECT_EQ(s.state().player_command, "B ");
 }
 
 TEST(CommandsEverywhere, AnswerThenTheHouseFallsBack) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -34,16 +36,26 @@ class SteppedClockRun : public platform::Backend {
   // Moves the clock on at once.
   void jump(double seconds) { now_ += seconds; }
 
+  // How the test expects a run to end: with the program's end, or still going when the clock
+  // passes the run's end.
+  enum class Ending { program_end, still_going };
+
   // Runs from the entry of `first`, prepared as the driven session prepares it, until the
-  // program ends or the clock passes `end_seconds`.
+  // program ends or the clock passes `end_seconds`; an ending other than `expected` fails the
+  // test.
   void run(game::Target first, const std::function<void(game::GameState&)>& set_up,
-           double end_seconds) {
+           double end_seconds, Ending expected = Ending::program_end) {
     end_seconds_ = end_seconds;
     try {
       run_from_entry(game_, first, set_up);
     } catch (const OutOfTime&) {
+      if (expected != Ending::still_going) {
+        ADD_FAILURE() << "the program was still going when the clock passed " << end_seconds
+                      << " s";
+      }
     } catch (const platform::ProgramEnd&) {
       program_ended_ = true;
+      if (expected != Ending::program_end) ADD_FAILURE() << "the program ended at " << now_ << " s";
     }
   }
 

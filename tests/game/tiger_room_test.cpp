@@ -128,7 +128,8 @@ TEST_F(TigerRoom, ATickBetweenTheAnswerAndTheTimerSwitchingOffStillMovesTheTiger
           }
         });
     run.run(
-        Target::tiger_room, [](game::GameState& st) { st.has_fish = 1; }, 30);
+        Target::tiger_room, [](game::GameState& st) { st.has_fish = 1; }, 30,
+        testing_support::SteppedClockRun::Ending::still_going);
     ASSERT_TRUE(jumped);
     EXPECT_EQ(run.state().sprite_x, c.tiger_x_after);
     EXPECT_EQ(run.state().tiger_present, c.killed ? 1 : 0);

@@ -109,7 +109,8 @@ TEST_F(Victory, ShowsTheMeltedWizardWithItsTwoLinesFirst) {
     cavern_sprite = screen.pixel(geometry::wizard.x, geometry::wizard.y);
     cavern = screen.pixel(300, 100);
   });
-  run.run(Target::wizards_cavern, carry_the_pod, 10);
+  run.run(Target::wizards_cavern, carry_the_pod, 10,
+          testing_support::SteppedClockRun::Ending::still_going);
   EXPECT_EQ(first_line, padded("THE THERMAL POD MELTS THE WIZARD."));
   EXPECT_EQ(wizard_sprite, 3);
   EXPECT_EQ(cavern_sprite, 2);

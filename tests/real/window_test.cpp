@@ -17,7 +17,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "harness/child_process.h"
@@ -505,10 +504,44 @@ TEST_F(RealWindowTest, CtrlCInTheWindowEndsTheProgramWithCodeZero) {
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
 }
 
+// A screen wider than the picture's 8:5: with the shape kept, the bars stand left and right.
+class WideScreenTest : public RealWindowTest {
+ protected:
+  // 1280 x 720 holds the picture as 1152 x 720 (3.6 times its size, which puts no pixel centre
+  // on a texel's edge), with bars of 64 columns on either side.
+  static constexpr int wide_width = 1280;
+  static constexpr int wide_height = 720;
+  static void SetUpTestSuite() { server_ = std::make_unique<XServer>(wide_width, wide_height); }
+};
+
+TEST_F(WideScreenTest, TheShapeKeptFullScreenCentresThePictureBetweenEqualBars) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  const Screenshot twice_size = wait_for_credit_line(window);
+  ASSERT_EQ(twice_size_fault(twice_size), std::nullopt);
+  const std::vector<std::uint8_t> title = screen_shown_at_twice_size(twice_size);
+
+  desktop_->press_key(window, XK_Return, Mod1Mask);
+  ASSERT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+    return g == Geometry{0, 0, wide_width, wide_height};
+  })) << desktop_->geometry(window);
+  ASSERT_EQ(wait_for_screen(window, title, {0, 0, wide_width, wide_height}), std::nullopt)
+      << "stretched over the whole screen";
+  desktop_->press_key(window, XK_Return, Mod1Mask);
+  EXPECT_EQ(wait_for_screen(window, title, {64, 0, 1152, wide_height}), std::nullopt)
+      << "shape kept, between bars of 64 columns";
+}
+
 struct NoDisplayCase {
   const char* name;
   std::optional<std::string> display;
 };
+
+// By name: gtest would otherwise print the case's bytes, pointer included.
+void PrintTo(const NoDisplayCase& no_display, std::ostream* out) {
+  *out << no_display.name;
+}
 
 class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {};
 
@@ -597,11 +630,15 @@ TEST_F(ErrorBoxTest, TheBoxShowsTheErrorAndItsMessageGoesToStderr) {
   EXPECT_NE(output.find("Unhandled Error #70"), std::string::npos) << output;
   EXPECT_NE(output.find("Permission denied"), std::string::npos) << output;
   EXPECT_NE(output.find("Continue?"), std::string::npos) << output;
-  // Keys other than Y and N belong to the box while it shows and answer nothing.
-  desktop_->type(window, "x\r");
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(error_count(adventure->error_output()), 1);
-  EXPECT_TRUE(adventure->running());
+  // Keys other than Y and N belong to the box while it shows and answer nothing: the Y typed
+  // after them answers this box, and the next read's error is the second; closing the window
+  // answers that one No. Had X or Enter answered, there would be a third, or none.
+  desktop_->type(window, "x\ry");
+  EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+      << adventure->error_output();
+  desktop_->ask_to_close(window);
+  EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
+  EXPECT_EQ(error_count(adventure->error_output()), 2) << adventure->error_output();
 }
 
 struct AnswerCase {
@@ -609,6 +646,10 @@ struct AnswerCase {
   bool go_on;
   bool by_mouse;
 };
+
+void PrintTo(const AnswerCase& answer, std::ostream* out) {
+  *out << answer.name;
+}
 
 class ErrorBoxAnswerTest : public ErrorBoxTest, public testing::WithParamInterface<AnswerCase> {};
 

@@ -1,0 +1,128 @@
+#include "real/support/window_screen.h"
+
+#include <array>
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+
+#include "platform/font.h"
+#include "platform/screen.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace real_testing {
+namespace {
+
+using Rgb = std::array<unsigned long, 3>;
+constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
+constexpr int cell_size = 8;
+
+std::size_t pixel_index(int x, int y) {
+  return static_cast<std::size_t>(y) * platform::screen_width + static_cast<std::size_t>(x);
+}
+
+unsigned long channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1U) == 0) ++shift;
+  return (pixel & mask) >> shift;
+}
+
+std::uint8_t colour_index(const XImage& image, unsigned long pixel) {
+  const Rgb rgb{channel(pixel, image.red_mask), channel(pixel, image.green_mask),
+                channel(pixel, image.blue_mask)};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    if (palette[i] == rgb) return static_cast<std::uint8_t>(i);
+  }
+  return WindowScreen::not_a_screen_colour;
+}
+
+char decode_cell(const WindowScreen& screen, int row, int column) {
+  std::array<std::uint8_t, cell_size> cell{};
+  for (int y = 0; y < cell_size; ++y) {
+    for (int x = 0; x < cell_size; ++x) {
+      const std::uint8_t colour =
+          screen.colours[pixel_index((column - 1) * cell_size + x, (row - 1) * cell_size + y)];
+      if (colour == 3) {
+        cell[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
+      } else if (colour != 0) {
+        return '\0';
+      }
+    }
+  }
+  // Printable ASCII first: the blank shares its glyph with bytes 0 and 255.
+  for (int byte = ' '; byte <= '~'; ++byte) {
+    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
+      return static_cast<char>(byte);
+    }
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
+      return static_cast<char>(byte);
+    }
+  }
+  return '\0';
+}
+
+}  // namespace
+
+std::optional<WindowScreen> screen_in_window(_XDisplay* display, unsigned long window) {
+  constexpr int width = 2 * platform::screen_width;
+  constexpr int height = 2 * platform::screen_height;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.width != width ||
+      attributes.height != height) {
+    return std::nullopt;
+  }
+  XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) return std::nullopt;
+  WindowScreen screen;
+  screen.colours.reserve(pixel_index(0, platform::screen_height));
+  for (int y = 0; y < platform::screen_height; ++y) {
+    for (int x = 0; x < platform::screen_width; ++x) {
+      screen.colours.push_back(colour_index(*image, XGetPixel(image, 2 * x, 2 * y)));
+    }
+  }
+  XDestroyImage(image);
+  return screen;
+}
+
+std::string text_row(const WindowScreen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= platform::text_columns; ++column) {
+    text += decode_cell(screen, row, column);
+  }
+  return text;
+}
+
+std::string text_dump(const WindowScreen& screen) {
+  std::string dump;
+  for (int row = 1; row <= platform::text_rows; ++row) dump += text_row(screen, row) + "|\n";
+  return dump;
+}
+
+double picture_share(const WindowScreen& screen, const std::filesystem::path& picture_file) {
+  std::ifstream file{picture_file, std::ios::binary};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{file}, {}};
+  if (bytes.size() < 4) return 0;
+  const int width = (bytes[0] | (bytes[1] << 8)) / 2;
+  const int height = bytes[2] | (bytes[3] << 8);
+  if (width == 0 || height == 0 || width > platform::screen_width ||
+      height > platform::screen_height) {
+    return 0;
+  }
+  const int bytes_per_row = (width + 3) / 4;
+  int same = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = 4 + static_cast<std::size_t>(y * bytes_per_row + x / 4);
+      const int byte = at < bytes.size() ? bytes[at] : 0;
+      if (screen.colours[pixel_index(x, y)] == ((byte >> (6 - 2 * (x % 4))) & 3)) ++same;
+    }
+  }
+  return static_cast<double>(same) / (width * height);
+}
+
+}  // namespace real_testing
