@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/font.h"
+#include "platform/cell_reading.h"
 #include "platform/screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -17,7 +17,6 @@ namespace {
 
 using Rgb = std::array<unsigned long, 3>;
 constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
-constexpr int cell_size = 8;
 
 std::size_t pixel_index(int x, int y) {
   return static_cast<std::size_t>(y) * platform::screen_width + static_cast<std::size_t>(x);
@@ -37,33 +36,6 @@ std::uint8_t colour_index(const XImage& image, unsigned long pixel) {
     if (palette[i] == rgb) return static_cast<std::uint8_t>(i);
   }
   return WindowScreen::not_a_screen_colour;
-}
-
-char decode_cell(const WindowScreen& screen, int row, int column) {
-  std::array<std::uint8_t, cell_size> cell{};
-  for (int y = 0; y < cell_size; ++y) {
-    for (int x = 0; x < cell_size; ++x) {
-      const std::uint8_t colour =
-          screen.colours[pixel_index((column - 1) * cell_size + x, (row - 1) * cell_size + y)];
-      if (colour == 3) {
-        cell[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-      } else if (colour != 0) {
-        return '\0';
-      }
-    }
-  }
-  // Printable ASCII first: the blank shares its glyph with bytes 0 and 255.
-  for (int byte = ' '; byte <= '~'; ++byte) {
-    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
-      return static_cast<char>(byte);
-    }
-  }
-  for (int byte = 0; byte < 256; ++byte) {
-    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
-      return static_cast<char>(byte);
-    }
-  }
-  return '\0';
 }
 
 }  // namespace
@@ -92,7 +64,7 @@ std::optional<WindowScreen> screen_in_window(_XDisplay* display, unsigned long w
 std::string text_row(const WindowScreen& screen, int row) {
   std::string text;
   for (int column = 1; column <= platform::text_columns; ++column) {
-    text += decode_cell(screen, row, column);
+    text += platform::character_in_cell(screen.colours, row, column).value_or('\0');
   }
   return text;
 }
