@@ -10,28 +10,17 @@
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace real_testing {
 namespace {
 
-using Rgb = std::array<unsigned long, 3>;
 constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
 
 std::size_t pixel_index(int x, int y) {
   return static_cast<std::size_t>(y) * platform::screen_width + static_cast<std::size_t>(x);
 }
 
-unsigned long channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  int shift = 0;
-  while (((mask >> shift) & 1U) == 0) ++shift;
-  return (pixel & mask) >> shift;
-}
-
-std::uint8_t colour_index(const XImage& image, unsigned long pixel) {
-  const Rgb rgb{channel(pixel, image.red_mask), channel(pixel, image.green_mask),
-                channel(pixel, image.blue_mask)};
+std::uint8_t colour_index(const Rgb& rgb) {
   for (std::size_t i = 0; i < palette.size(); ++i) {
     if (palette[i] == rgb) return static_cast<std::uint8_t>(i);
   }
@@ -40,24 +29,23 @@ std::uint8_t colour_index(const XImage& image, unsigned long pixel) {
 
 }  // namespace
 
-std::optional<WindowScreen> screen_in_window(_XDisplay* display, unsigned long window) {
+std::optional<WindowScreen> screen_in_window(XDesktop& desktop, WindowId window) {
   constexpr int width = 2 * platform::screen_width;
   constexpr int height = 2 * platform::screen_height;
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.width != width ||
-      attributes.height != height) {
+  if (XGetWindowAttributes(desktop.display(), window, &attributes) == 0 ||
+      attributes.width != width || attributes.height != height) {
     return std::nullopt;
   }
-  XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
-  if (image == nullptr) return std::nullopt;
+  const WindowPixels shot = desktop.pixels(window, 0, 0, width, height);
+  if (shot.empty()) return std::nullopt;
   WindowScreen screen;
   screen.colours.reserve(pixel_index(0, platform::screen_height));
   for (int y = 0; y < platform::screen_height; ++y) {
     for (int x = 0; x < platform::screen_width; ++x) {
-      screen.colours.push_back(colour_index(*image, XGetPixel(image, 2 * x, 2 * y)));
+      screen.colours.push_back(colour_index(shot.at(2 * x, 2 * y)));
     }
   }
-  XDestroyImage(image);
   return screen;
 }
 
