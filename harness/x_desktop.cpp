@@ -43,12 +43,9 @@ std::optional<WindowId> XDesktop::titled_window() {
   std::optional<WindowId> found;
   for (unsigned int i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes{};
-    char* name = nullptr;
     if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-        attributes.map_state == IsViewable && XFetchName(display_, children[i], &name) != 0 &&
-        name != nullptr) {
-      if (name[0] != '\0') found = children[i];
-      XFree(name);
+        attributes.map_state == IsViewable && !title(children[i]).empty()) {
+      found = children[i];
     }
   }
   if (children != nullptr) XFree(children);
@@ -64,6 +61,16 @@ std::optional<WindowId> XDesktop::find_window(std::chrono::milliseconds timeout)
       },
       timeout);
   return found;
+}
+
+std::string XDesktop::title(WindowId window) {
+  char* name = nullptr;
+  std::string text;
+  if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
+    text = name;
+    XFree(name);
+  }
+  return text;
 }
 
 void XDesktop::place(WindowId window, int x, int y) {

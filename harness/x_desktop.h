@@ -44,11 +44,15 @@ class XDesktop {
   ~XDesktop();
 
   bool connected() const { return display_ != nullptr; }
+  // The connection itself, for what a caller sends that no keyboard or window manager would.
+  _XDisplay* display() const { return display_; }
 
   // The first viewable top-level window with a title, if there is one.
   std::optional<WindowId> titled_window();
   // Polls for titled_window until `timeout` has passed.
   std::optional<WindowId> find_window(std::chrono::milliseconds timeout);
+  // The window's title; empty when it has none.
+  std::string title(WindowId window);
 
   void place(WindowId window, int x, int y);
   // The pixels of the window's rectangle at (x, y); empty unless it lies wholly on the screen.

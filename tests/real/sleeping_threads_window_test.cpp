@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,8 @@
 #include "harness/child_process.h"
 #include "harness/environment.h"
 #include "harness/wait_until.h"
+#include "harness/x_desktop.h"
 #include "harness/x_server.h"
-
-// Last: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace sleeping_threads {
 namespace {
@@ -36,11 +34,7 @@ using real_testing::XServer;
 constexpr int credit_line_top = 2 * 22 * 8;
 constexpr int credit_line_rows = 2 * 8;
 constexpr int window_width = 640;
-constexpr unsigned long light_grey = 0xAAAAAA;
-
-int ignore_x_errors(Display*, XErrorEvent*) {
-  return 0;
-}
+constexpr real_testing::Rgb light_grey{170, 170, 170};
 
 // How often a thread of `pid` has given up the processor of its own accord: once for every
 // sleep it went into.
@@ -87,9 +81,8 @@ class SleepingThreadsTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.display()) << "Xvfb did not start";
-    display_ = XOpenDisplay(server_.display()->c_str());
-    ASSERT_NE(display_, nullptr);
-    XSetErrorHandler(ignore_x_errors);
+    desktop_ = std::make_unique<real_testing::XDesktop>(*server_.display());
+    ASSERT_TRUE(desktop_->connected());
     adventure_ = std::make_unique<Child>(
         std::vector<std::string>{ADVENTURE_BINARY},
         real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *server_.display()}),
@@ -98,83 +91,43 @@ class SleepingThreadsTest : public testing::Test {
     const auto pid = adventure_pid();
     ASSERT_TRUE(pid) << "the adventure's process is not among this test's children";
     pid_ = *pid;
-    ASSERT_TRUE(wait_until([&] { return find_window(); }, 10s))
-        << "no window; stderr: " << adventure_->error_output();
+    const auto window = desktop_->find_window(10s);
+    ASSERT_TRUE(window) << "no window; stderr: " << adventure_->error_output();
+    window_ = *window;
     // Without a window manager the window would hang over the screen's edge, and only the
     // part on the screen can be read back.
-    XMoveWindow(display_, window_, 0, 0);
-    XFlush(display_);
+    desktop_->place(window_, 0, 0);
     ASSERT_TRUE(wait_until([&] { return shows_credit_line(); }, 20s))
         << "the title never reached its key wait; stderr: " << adventure_->error_output();
   }
 
   void TearDown() override {
     adventure_.reset();
-    if (display_ != nullptr) XCloseDisplay(display_);
+    desktop_.reset();
     fs::remove(stderr_file_);
-  }
-
-  // What the window manager's close button sends.
-  void ask_to_close() {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window_, False, NoEventMask, &event);
-    XFlush(display_);
   }
 
   pid_t pid() const { return pid_; }
 
   XServer server_{1024, 768};
-  Display* display_ = nullptr;
-  Window window_ = 0;
+  std::unique_ptr<real_testing::XDesktop> desktop_;
+  real_testing::WindowId window_ = 0;
   std::unique_ptr<Child> adventure_;
   pid_t pid_ = 0;
   fs::path stderr_file_ =
       fs::temp_directory_path() / ("adventure_sleeping_" + std::to_string(getpid()) + ".stderr");
 
  private:
-  bool find_window() {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
-      return false;
-    }
-    for (unsigned int i = 0; i < count && window_ == 0; ++i) {
-      char* name = nullptr;
-      if (XFetchName(display_, children[i], &name) != 0 && name != nullptr) {
-        if (std::string{name} == "Untitled") window_ = children[i];
-        XFree(name);
-      }
-    }
-    if (children != nullptr) XFree(children);
-    return window_ != 0;
-  }
-
   bool shows_credit_line() {
-    XImage* image = XGetImage(display_, window_, 0, credit_line_top, window_width, credit_line_rows,
-                              AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    bool found = false;
-    for (int y = 0; y < credit_line_rows && !found; ++y) {
-      for (int x = 0; x < window_width && !found; ++x) {
-        found = (XGetPixel(image, x, y) & 0xFFFFFF) == light_grey;
-      }
-    }
-    XDestroyImage(image);
-    return found;
+    const real_testing::WindowPixels shot =
+        desktop_->pixels(window_, 0, credit_line_top, window_width, credit_line_rows);
+    return std::find(shot.pixels.begin(), shot.pixels.end(), light_grey) != shot.pixels.end();
   }
 };
 
 TEST_F(SleepingThreadsTest, ClosingTheWindowAtAKeyWaitAfterAQuietSpellEndsWithCodeZero) {
   std::this_thread::sleep_for(1s);
-  ask_to_close();
+  desktop_->ask_to_close(window_);
   EXPECT_EQ(adventure_->wait_for_exit(5s), 0) << adventure_->error_output();
 }
 

@@ -22,11 +22,11 @@
 #include "harness/child_process.h"
 #include "harness/environment.h"
 #include "harness/wait_until.h"
+#include "harness/x_desktop.h"
 #include "harness/x_server.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace real_window {
@@ -35,6 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using real_testing::Child;
+using real_testing::Rgb;
+using Screenshot = real_testing::WindowPixels;
 using real_testing::wait_until;
 using real_testing::XServer;
 
@@ -44,8 +46,6 @@ constexpr int screen_height = 200;
 constexpr int title_text_top = 22 * 8;
 constexpr int server_width = 1024;
 constexpr int server_height = 768;
-
-using Rgb = std::array<std::uint8_t, 3>;
 
 // The place of pixel (x, y) in rows of `width` pixels.
 std::size_t pixel_index(int x, int y, int width) {
@@ -61,10 +61,6 @@ std::vector<std::string> game_environment(const std::optional<std::string>& disp
   return real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *display});
 }
 
-int ignore_x_errors(Display*, XErrorEvent*) {
-  return 0;
-}
-
 struct Geometry {
   int x = 0;
   int y = 0;
@@ -76,13 +72,6 @@ struct Geometry {
 std::ostream& operator<<(std::ostream& out, const Geometry& geometry) {
   return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+" << geometry.y;
 }
-
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<Rgb> pixels;
-  const Rgb& at(int x, int y) const { return pixels[pixel_index(x, y, width)]; }
-};
 
 // The 320 x 200 colour indices the title screen starts with: the intro picture file drawn at
 // (0, 0) on a black screen. Nothing when the build left no picture to compare against.
@@ -108,76 +97,22 @@ std::optional<std::vector<std::uint8_t>> title_screen_from(const fs::path& pictu
   return screen;
 }
 
-// One connection to the test's X server, and the adventure's window on it.
-class Desktop {
+// The test's X server as XDesktop sees it, with what only this test needs: the window's
+// geometry, and key and button events sent straight to the window, which carry modifiers
+// without holding the keyboard's own keys down.
+class Desktop : public real_testing::XDesktop {
  public:
-  explicit Desktop(const std::string& display_name) : display_{XOpenDisplay(display_name.c_str())} {
-    XSetErrorHandler(ignore_x_errors);
-  }
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-  ~Desktop() {
-    if (display_ != nullptr) XCloseDisplay(display_);
-  }
-
-  bool connected() const { return display_ != nullptr; }
-
-  // The first viewable top-level window with a title.
-  std::optional<Window> find_window(std::chrono::milliseconds timeout) {
-    std::optional<Window> found;
-    wait_until(
-        [&] {
-          found = titled_window();
-          return found.has_value();
-        },
-        timeout);
-    return found;
-  }
+  using XDesktop::XDesktop;
 
   // True once the last test's window has gone with its process.
   bool wait_for_no_window() {
     return wait_until([&] { return !titled_window(); }, 5s);
   }
 
-  std::optional<Window> titled_window() {
-    std::optional<Window> found;
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
-      return std::nullopt;
-    }
-    for (unsigned int i = 0; i < count && !found; ++i) {
-      XWindowAttributes attributes{};
-      if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-          attributes.map_state == IsViewable && !title(children[i]).empty()) {
-        found = children[i];
-      }
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-  }
-
-  std::string title(Window window) {
-    char* name = nullptr;
-    std::string text;
-    if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
-      text = name;
-      XFree(name);
-    }
-    return text;
-  }
-
   Geometry geometry(Window window) {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display_, window, &attributes);
+    XGetWindowAttributes(display(), window, &attributes);
     return {attributes.x, attributes.y, attributes.width, attributes.height};
-  }
-
-  void place(Window window, int x, int y) {
-    XMoveWindow(display_, window, x, y);
-    XFlush(display_);
   }
 
   bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
@@ -186,36 +121,23 @@ class Desktop {
 
   Screenshot screenshot(Window window) {
     const Geometry size = geometry(window);
-    Screenshot shot{size.width, size.height, {}};
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned int>(size.width),
-                              static_cast<unsigned int>(size.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return {};
-    shot.pixels.reserve(pixel_index(0, size.height, size.width));
-    for (int y = 0; y < size.height; ++y) {
-      for (int x = 0; x < size.width; ++x) {
-        const unsigned long pixel = XGetPixel(image, x, y);
-        shot.pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                               channel(pixel, image->blue_mask)});
-      }
-    }
-    XDestroyImage(image);
-    return shot;
+    return pixels(window, 0, 0, size.width, size.height);
   }
 
-  void press_key(Window window, KeySym key, unsigned int modifiers = 0) {
+  void send_key(Window window, KeySym key, unsigned int modifiers = 0) {
     auto event = addressed_to<XKeyEvent>(window);
-    event.keycode = XKeysymToKeycode(display_, key);
+    event.keycode = XKeysymToKeycode(display(), key);
     event.state = modifiers;
     event.type = KeyPress;
-    XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+    XSendEvent(display(), window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
     event.type = KeyRelease;
-    XSendEvent(display_, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display_);
+    XSendEvent(display(), window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display());
   }
 
   void type(Window window, const std::string& keys) {
     for (const char key : keys) {
-      press_key(window, key == '\r' ? XK_Return : static_cast<KeySym>(key));
+      send_key(window, key == '\r' ? XK_Return : static_cast<KeySym>(key));
     }
   }
 
@@ -225,24 +147,11 @@ class Desktop {
     event.y = y;
     event.button = Button1;
     event.type = ButtonPress;
-    XSendEvent(display_, window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
+    XSendEvent(display(), window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
     event.type = ButtonRelease;
     event.state = Button1Mask;
-    XSendEvent(display_, window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display_);
-  }
-
-  // What the window manager's close button sends.
-  void ask_to_close(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    XSendEvent(display(), window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display());
   }
 
  private:
@@ -250,22 +159,13 @@ class Desktop {
   template <typename Event>
   Event addressed_to(Window window) const {
     Event event{};
-    event.display = display_;
+    event.display = display();
     event.window = window;
-    event.root = DefaultRootWindow(display_);
+    event.root = DefaultRootWindow(display());
     event.time = CurrentTime;
     event.same_screen = True;
     return event;
   }
-
-  static std::uint8_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1U) == 0) ++shift;
-    return static_cast<std::uint8_t>((pixel & mask) >> shift);
-  }
-
-  Display* display_;
 };
 
 // Compares a screenshot with a 320 x 200 screen of colour indices shown in `picture` (window
@@ -449,18 +349,18 @@ TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWind
   const auto covers_the_server = [](const Geometry& g) {
     return g == Geometry{0, 0, server_width, server_height};
   };
-  desktop_->press_key(window, XK_Return, Mod1Mask);
+  desktop_->send_key(window, XK_Return, Mod1Mask);
   ASSERT_TRUE(desktop_->wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, server_width, server_height}), std::nullopt)
       << "stretched over the whole screen";
 
-  desktop_->press_key(window, XK_Return, Mod1Mask);
+  desktop_->send_key(window, XK_Return, Mod1Mask);
   // 1024 x 768 holds the 8:5 picture as 1024 x 640, with bars of 64 rows above and below.
   EXPECT_EQ(wait_for_screen(window, title, {0, 64, server_width, 640}), std::nullopt)
       << "shape kept";
   EXPECT_TRUE(covers_the_server(desktop_->geometry(window)));
 
-  desktop_->press_key(window, XK_Return, Mod1Mask);
+  desktop_->send_key(window, XK_Return, Mod1Mask);
   EXPECT_TRUE(desktop_->wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
       << desktop_->geometry(window) << " instead of " << windowed;
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, 640, 400}), std::nullopt);
@@ -481,7 +381,7 @@ TEST_F(RealWindowTest, KeysTypedInTheWindowPlayTheGameToFullScreenAndQuit) {
   // The closing prompt drops keys typed before it, so keep pressing until it has seen one.
   EXPECT_TRUE(wait_until(
       [&] {
-        desktop_->press_key(window, XK_space);
+        desktop_->send_key(window, XK_space);
         return !adventure->running();
       },
       10s));
@@ -500,7 +400,7 @@ TEST_F(RealWindowTest, CtrlCInTheWindowEndsTheProgramWithCodeZero) {
   auto adventure = start();
   const Window window = window_of(*adventure);
   ASSERT_NE(window, 0U);
-  desktop_->press_key(window, XK_c, ControlMask);
+  desktop_->send_key(window, XK_c, ControlMask);
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
 }
 
@@ -522,13 +422,13 @@ TEST_F(WideScreenTest, TheShapeKeptFullScreenCentresThePictureBetweenEqualBars) 
   ASSERT_EQ(twice_size_fault(twice_size), std::nullopt);
   const std::vector<std::uint8_t> title = screen_shown_at_twice_size(twice_size);
 
-  desktop_->press_key(window, XK_Return, Mod1Mask);
+  desktop_->send_key(window, XK_Return, Mod1Mask);
   ASSERT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
     return g == Geometry{0, 0, wide_width, wide_height};
   })) << desktop_->geometry(window);
   ASSERT_EQ(wait_for_screen(window, title, {0, 0, wide_width, wide_height}), std::nullopt)
       << "stretched over the whole screen";
-  desktop_->press_key(window, XK_Return, Mod1Mask);
+  desktop_->send_key(window, XK_Return, Mod1Mask);
   EXPECT_EQ(wait_for_screen(window, title, {64, 0, 1152, wide_height}), std::nullopt)
       << "shape kept, between bars of 64 columns";
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -21,14 +22,11 @@
 #include "harness/environment.h"
 #include "harness/wait_until.h"
 #include "harness/wave_output_config.h"
+#include "harness/x_desktop.h"
 #include "harness/x_server.h"
 #include "real/support/sounding_spans.h"
 #include "real/support/wave_file.h"
 #include "real/support/window_screen.h"
-
-// Last: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace winning_run_window {
 namespace {
@@ -227,11 +225,11 @@ class WinningRunWindow : public testing::Test {
     wave_file_ = folder_ / "heard.wav";
     config_ = folder_ / "alsoft.conf";
     real_testing::write_wave_output_config(config_, wave_file_);
-    display_ = XOpenDisplay(server_.display()->c_str());
-    ASSERT_NE(display_, nullptr);
+    desktop_ = std::make_unique<real_testing::XDesktop>(*server_.display());
+    ASSERT_TRUE(desktop_->connected());
   }
   void TearDown() override {
-    if (display_ != nullptr) XCloseDisplay(display_);
+    desktop_.reset();
     fs::remove_all(folder_);
   }
 
@@ -264,7 +262,7 @@ class WinningRunWindow : public testing::Test {
     std::optional<WindowScreen> shown;
     if (real_testing::wait_until(
             [&] {
-              shown = real_testing::screen_in_window(display_, window_);
+              shown = real_testing::screen_in_window(*desktop_, window_);
               return shown && step.sign(*shown);
             },
             sign_timeout)) {
@@ -277,9 +275,9 @@ class WinningRunWindow : public testing::Test {
   // Tunes hold the game for a few seconds at most before it shows the next sign.
   static constexpr std::chrono::seconds sign_timeout{15};
 
-  Display* display_ = nullptr;
-  unsigned long window_ = 0;
   XServer server_{1024, 768};
+  std::unique_ptr<real_testing::XDesktop> desktop_;
+  real_testing::WindowId window_ = 0;
   fs::path folder_;
   fs::path wave_file_;
   fs::path config_;

@@ -5,94 +5,54 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/font.h"
+#include "platform/cell_reading.h"
 #include "platform/screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace real_testing {
 namespace {
 
-using Rgb = std::array<unsigned long, 3>;
 constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
-constexpr int cell_size = 8;
 
 std::size_t pixel_index(int x, int y) {
   return static_cast<std::size_t>(y) * platform::screen_width + static_cast<std::size_t>(x);
 }
 
-unsigned long channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  int shift = 0;
-  while (((mask >> shift) & 1U) == 0) ++shift;
-  return (pixel & mask) >> shift;
-}
-
-std::uint8_t colour_index(const XImage& image, unsigned long pixel) {
-  const Rgb rgb{channel(pixel, image.red_mask), channel(pixel, image.green_mask),
-                channel(pixel, image.blue_mask)};
+std::uint8_t colour_index(const Rgb& rgb) {
   for (std::size_t i = 0; i < palette.size(); ++i) {
     if (palette[i] == rgb) return static_cast<std::uint8_t>(i);
   }
   return WindowScreen::not_a_screen_colour;
 }
 
-char decode_cell(const WindowScreen& screen, int row, int column) {
-  std::array<std::uint8_t, cell_size> cell{};
-  for (int y = 0; y < cell_size; ++y) {
-    for (int x = 0; x < cell_size; ++x) {
-      const std::uint8_t colour =
-          screen.colours[pixel_index((column - 1) * cell_size + x, (row - 1) * cell_size + y)];
-      if (colour == 3) {
-        cell[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-      } else if (colour != 0) {
-        return '\0';
-      }
-    }
-  }
-  // Printable ASCII first: the blank shares its glyph with bytes 0 and 255.
-  for (int byte = ' '; byte <= '~'; ++byte) {
-    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
-      return static_cast<char>(byte);
-    }
-  }
-  for (int byte = 0; byte < 256; ++byte) {
-    if (platform::code_page_437_font[static_cast<std::size_t>(byte)] == cell) {
-      return static_cast<char>(byte);
-    }
-  }
-  return '\0';
-}
-
 }  // namespace
 
-std::optional<WindowScreen> screen_in_window(_XDisplay* display, unsigned long window) {
+std::optional<WindowScreen> screen_in_window(XDesktop& desktop, WindowId window) {
   constexpr int width = 2 * platform::screen_width;
   constexpr int height = 2 * platform::screen_height;
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.width != width ||
-      attributes.height != height) {
+  if (XGetWindowAttributes(desktop.display(), window, &attributes) == 0 ||
+      attributes.width != width || attributes.height != height) {
     return std::nullopt;
   }
-  XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
-  if (image == nullptr) return std::nullopt;
+  const WindowPixels shot = desktop.pixels(window, 0, 0, width, height);
+  if (shot.empty()) return std::nullopt;
   WindowScreen screen;
   screen.colours.reserve(pixel_index(0, platform::screen_height));
   for (int y = 0; y < platform::screen_height; ++y) {
     for (int x = 0; x < platform::screen_width; ++x) {
-      screen.colours.push_back(colour_index(*image, XGetPixel(image, 2 * x, 2 * y)));
+      screen.colours.push_back(colour_index(shot.at(2 * x, 2 * y)));
     }
   }
-  XDestroyImage(image);
   return screen;
 }
 
 std::string text_row(const WindowScreen& screen, int row) {
   std::string text;
   for (int column = 1; column <= platform::text_columns; ++column) {
-    text += decode_cell(screen, row, column);
+    text += platform::character_in_cell(screen.colours, row, column).value_or('\0');
   }
   return text;
 }

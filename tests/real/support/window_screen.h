@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// Xlib's display, without Xlib's macros.
-struct _XDisplay;
+#include "harness/x_desktop.h"
 
 namespace real_testing {
 
@@ -20,7 +19,7 @@ struct WindowScreen {
 
 // The screen in `window`, read from the top left pixel of each 2 x 2 block; nothing when the
 // window is not 640 x 400 or cannot be read.
-std::optional<WindowScreen> screen_in_window(_XDisplay* display, unsigned long window);
+std::optional<WindowScreen> screen_in_window(XDesktop& desktop, WindowId window);
 
 // Text row 1 to 25 decoded against the game's font (colour 3 on 0); a cell that holds any
 // other colour or matches no glyph reads as '\0'.
