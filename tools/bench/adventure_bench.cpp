@@ -2,7 +2,8 @@
 // its processor share while it waits (beside a bare freeglut window's), how long a key takes
 // to show on the command line, how long a tune takes to sound, and how long the program takes
 // from its start to the title picture.
-// Usage: adventure_bench [seconds per wait, default 20]; see README.md for what each figure means.
+// Usage: adventure_bench [seconds per wait, default 20] [another build's adventure binary, with
+// its pictures beside it, to compare with]; see README.md for what each figure means.
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -42,6 +44,7 @@ using real_testing::XDesktop;
 
 constexpr int start_ups = 5;
 constexpr int echoed_keys = 110;
+constexpr auto typing_gap = 80ms;
 constexpr int tunes = 30;
 constexpr int frame_builds = 2000;
 // Text rows and columns count from 1, pixel rows from 0.
@@ -149,6 +152,9 @@ class Bench {
 
     real_testing::WindowPixels echoed;
     for (int key = 0; key < echoed_keys; ++key) {
+      // A typist's pace, uneven so that keys fall anywhere in the frame beat. Closer than a
+      // beat to the last frame, a key's echo would wait for the next one by design.
+      std::this_thread::sleep_for(typing_gap + key % 5 * 10ms);
       const auto pressed = Clock::now();
       desktop_->press_key(XK_y);
       await("the echo", [&] { return window.has_ink(command_row, 1, 1); });
@@ -283,7 +289,7 @@ int main(int argc, char** argv) {
   const std::chrono::seconds wait_span{argc > 1 ? std::atoi(argv[1]) : 20};
   try {
     Figures figures;
-    Bench bench{ADVENTURE_BINARY, wait_span};
+    Bench bench{argc > 2 ? argv[2] : ADVENTURE_BINARY, wait_span};
     figures.waits.bare_window = bench.bare_window_share();
     figures.start_up_ms = bench.start_up_ms();
     bench.play(figures.waits, figures.echo_ms);
