@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -21,6 +19,7 @@
 
 #include "harness/child_process.h"
 #include "harness/environment.h"
+#include "harness/picture_file.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
@@ -76,22 +75,15 @@ std::ostream& operator<<(std::ostream& out, const Geometry& geometry) {
 // The 320 x 200 colour indices the title screen starts with: the intro picture file drawn at
 // (0, 0) on a black screen. Nothing when the build left no picture to compare against.
 std::optional<std::vector<std::uint8_t>> title_screen_from(const fs::path& picture_file) {
-  std::ifstream file{picture_file, std::ios::binary};
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{file}, {}};
-  if (bytes.size() < 4) return std::nullopt;
-  const int width = (bytes[0] | (bytes[1] << 8)) / 2;
-  const int height = bytes[2] | (bytes[3] << 8);
-  if (width == 0 || height == 0 || width > screen_width || height > screen_height) {
+  const std::optional<real_testing::Picture> picture =
+      real_testing::read_picture_file(picture_file);
+  if (!picture || picture->width > screen_width || picture->height > screen_height) {
     return std::nullopt;
   }
-  const int bytes_per_row = (width + 3) / 4;
   std::vector<std::uint8_t> screen(pixel_index(0, screen_height, screen_width), 0);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = 4 + pixel_index(x / 4, y, bytes_per_row);
-      const int byte = at < bytes.size() ? bytes[at] : 0;
-      screen[pixel_index(x, y, screen_width)] =
-          static_cast<std::uint8_t>((byte >> (6 - 2 * (x % 4))) & 3);
+  for (int y = 0; y < picture->height; ++y) {
+    for (int x = 0; x < picture->width; ++x) {
+      screen[pixel_index(x, y, screen_width)] = picture->at(x, y);
     }
   }
   return screen;

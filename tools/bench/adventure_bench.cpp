@@ -231,7 +231,7 @@ class Bench {
   }
 
   Picture picture(const std::string& name) {
-    const auto read = bench::read_picture_file(binary_.parent_path() / (name + ".cga"));
+    const auto read = real_testing::read_picture_file(binary_.parent_path() / (name + ".cga"));
     if (!read) fail("no picture " + name + ".cga beside the game");
     return *read;
   }

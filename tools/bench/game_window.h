@@ -7,20 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "harness/picture_file.h"
 #include "harness/x_desktop.h"
 
 namespace bench {
 
-// A picture file as colour indices, row by row.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> colours;
-};
-
-// Reads a picture file: its width in bits and its height, both 16-bit little-endian, then the
-// rows, four pixels a byte with the first in the high bits. Nothing if it holds no picture.
-std::optional<Picture> read_picture_file(const std::filesystem::path& file);
+using real_testing::Picture;
 
 // Polls `condition` with next to no pause between tries, so the moment it first holds is
 // known to within one try. False if it still does not hold after `timeout`.

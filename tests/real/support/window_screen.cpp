@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 
+#include "harness/picture_file.h"
 #include "platform/cell_reading.h"
 #include "platform/screen.h"
 
@@ -64,25 +63,18 @@ std::string text_dump(const WindowScreen& screen) {
 }
 
 double picture_share(const WindowScreen& screen, const std::filesystem::path& picture_file) {
-  std::ifstream file{picture_file, std::ios::binary};
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{file}, {}};
-  if (bytes.size() < 4) return 0;
-  const int width = (bytes[0] | (bytes[1] << 8)) / 2;
-  const int height = bytes[2] | (bytes[3] << 8);
-  if (width == 0 || height == 0 || width > platform::screen_width ||
-      height > platform::screen_height) {
+  const std::optional<Picture> picture = read_picture_file(picture_file);
+  if (!picture || picture->width > platform::screen_width ||
+      picture->height > platform::screen_height) {
     return 0;
   }
-  const int bytes_per_row = (width + 3) / 4;
   int same = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = 4 + static_cast<std::size_t>(y * bytes_per_row + x / 4);
-      const int byte = at < bytes.size() ? bytes[at] : 0;
-      if (screen.colours[pixel_index(x, y)] == ((byte >> (6 - 2 * (x % 4))) & 3)) ++same;
+  for (int y = 0; y < picture->height; ++y) {
+    for (int x = 0; x < picture->width; ++x) {
+      if (screen.colours[pixel_index(x, y)] == picture->at(x, y)) ++same;
     }
   }
-  return static_cast<double>(same) / (width * height);
+  return static_cast<double>(same) / (picture->width * picture->height);
 }
 
 }  // namespace real_testing
