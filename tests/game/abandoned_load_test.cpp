@@ -9,8 +9,8 @@
 #include "game/game.h"
 #include "platform/backend.h"
 #include "platform/runtime.h"
-#include "scratch_picture_folder.h"
 #include "support/run_from_entry.h"
+#include "support/scratch_picture_folder.h"
 #include "support/screen_text.h"
 
 namespace {

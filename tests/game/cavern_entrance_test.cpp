@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/picture_geometry.h"
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
 #include "support/answer_table.h"
+#include "support/scratch_picture_folder.h"
 #include "support/text_rows.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/picture_geometry.h"
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 #include "support/text_rows.h"
 
 namespace {

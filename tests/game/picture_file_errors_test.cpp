@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/headless/headless_session.h"
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 
 namespace {
 

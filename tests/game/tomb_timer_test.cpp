@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 
 namespace {
 

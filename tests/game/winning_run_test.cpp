@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 #include "support/text_rows.h"
 
 namespace {

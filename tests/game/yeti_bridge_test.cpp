@@ -8,8 +8,8 @@
 #include "game/picture_geometry.h"
 #include "platform/backend.h"
 #include "platform/runtime.h"
-#include "scratch_picture_folder.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 #include "support/text_rows.h"
 
 namespace {

@@ -2,18 +2,16 @@
 // whatever a place paints when something has gone, nothing of that thing may be left on the
 // screen. This checks the boxes the game really paints, not the table's entries.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/picture_geometry.h"
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
 
 namespace picture_tests {
 namespace {
@@ -28,27 +26,10 @@ using testing_support::AdventureSession;
 // them and any file it creates stays out of the build.
 class PictureFolderCopy {
  public:
-  PictureFolderCopy() : previous_{std::filesystem::current_path()} {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pictures-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"no scratch folder"};
-    folder_ = pattern;
-    for (const auto& entry : std::filesystem::directory_iterator{PICTURE_DIR}) {
-      if (entry.path().extension() == ".cga") {
-        std::filesystem::copy_file(entry.path(), folder_ / entry.path().filename());
-      }
-    }
-    std::filesystem::current_path(folder_);
-  }
-  ~PictureFolderCopy() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  PictureFolderCopy(const PictureFolderCopy&) = delete;
-  PictureFolderCopy& operator=(const PictureFolderCopy&) = delete;
+  PictureFolderCopy() { folder_.copy_pictures_from(PICTURE_DIR); }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  testing_support::ScratchPictureFolder folder_;
 };
 
 // Every pixel of `area` must be `colour`; the first few that are not are reported.

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 // Runs a test in a fresh empty folder: the game reads only the pictures that the test writes
-// there, and every other picture it asks for is created empty and draws nothing.
+// or copies there, and every other picture it asks for is created empty and draws nothing.
 class ScratchPictureFolder {
  public:
   ScratchPictureFolder() : previous_{std::filesystem::current_path()} {
@@ -53,6 +53,15 @@ class ScratchPictureFolder {
     std::ofstream file{folder_ / (name + ".cga"), std::ios::binary};
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Copies of every picture file in `folder`, such as the ones the build wrote.
+  void copy_pictures_from(const std::filesystem::path& folder) const {
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+      if (entry.path().extension() == ".cga") {
+        std::filesystem::copy_file(entry.path(), folder_ / entry.path().filename());
+      }
+    }
   }
 
   // A picture of one colour throughout.
