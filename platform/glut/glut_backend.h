@@ -27,7 +27,7 @@ class GlutBackend : public Backend {
   // Game thread. Writes the message to stderr, then blocks until the player answers the box
   // in the window (before the window exists, until it is there). No window left: false at once.
   bool ask_continue(const std::string& message) override;
-  // Game thread. Never blocks; the main thread switches on its next timer round.
+  // Game thread. Never blocks; wakes the window, whose main thread then switches.
   void request_full_screen() override;
 
  private:
