@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +61,8 @@ int main() {
 
   std::promise<void> game_over;
   std::thread game_thread{[&] {
+    // So that the thread can be told apart in /proc and in a debugger.
+    pthread_setname_np(pthread_self(), "game");
     run_game(runtime);
     game_over.set_value();
     window.end_window_loop();

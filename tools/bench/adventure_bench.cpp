@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -72,10 +74,10 @@ struct Failure {
 
 // What the game costs while it waits, and what it holds.
 struct WaitFigures {
-  double title = 0;
-  double command_line = 0;
-  double prompt = 0;
-  double held = 0;
+  bench::WaitCost title;
+  bench::WaitCost command_line;
+  bench::WaitCost prompt;
+  bench::WaitCost held;
   bool held_confirmed = false;
   double bare_window = 0;
   double resident_megabytes = 0;
@@ -109,7 +111,7 @@ class Bench {
       const auto corner = desktop_->pixels(window, 0, 0, 1, 1);
       return !corner.empty() && corner.at(0, 0) != real_testing::Rgb{0, 0, 0};
     });
-    const double share = bench::cpu_share_over(bare->pid(), wait_span_);
+    const double share = bench::cost_over(bare->pid(), wait_span_).cpu_share;
     close(*bare);
     return share;
   }
@@ -138,7 +140,7 @@ class Bench {
     desktop_->focus(id);
 
     await("the title's credit line", [&] { return window.has_ink(credit_row, 16, 37); });
-    waits.title = bench::cpu_share_over(adventure->pid(), wait_span_);
+    waits.title = bench::cost_over(adventure->pid(), wait_span_);
 
     // Title, scroll and instructions take a key each; N keeps the window. Keys typed ahead
     // wait in the game's key buffer for the screens that take them.
@@ -147,7 +149,7 @@ class Bench {
     await("the house", [&] {
       return window.shows_picture(house, text_area_top) && !window.has_ink(command_row, 1, 40);
     });
-    waits.command_line = bench::cpu_share_over(adventure->pid(), wait_span_);
+    waits.command_line = bench::cost_over(adventure->pid(), wait_span_);
     waits.resident_megabytes = bench::resident_megabytes(adventure->pid());
 
     real_testing::WindowPixels echoed;
@@ -166,7 +168,7 @@ class Bench {
 
     // Held, the game drops the key that ends the hold: only the second key is echoed.
     desktop_->press_key(XK_s, true);
-    waits.held = bench::cpu_share_over(adventure->pid(), wait_span_);
+    waits.held = bench::cost_over(adventure->pid(), wait_span_);
     desktop_->press_key(XK_x);
     desktop_->press_key(XK_y);
     await("the echo after the hold", [&] { return window.has_ink(command_row, 1, 1); });
@@ -180,7 +182,7 @@ class Bench {
     desktop_->press_key(XK_Return);
     await("the \"...\" prompt",
           [&] { return window.has_ink(prompt_row, prompt_column, prompt_column + 2); });
-    waits.prompt = bench::cpu_share_over(adventure->pid(), wait_span_);
+    waits.prompt = bench::cost_over(adventure->pid(), wait_span_);
     close_ms_.push_back(close(*adventure));
   }
 
@@ -260,17 +262,43 @@ void print_spread(const char* what, const std::vector<double>& values, const cha
               bench::percentile(values, 1), unit, values.size());
 }
 
+// Threads that differ only by a number (a driver's workers) are summed under one name.
+void print_wake_ups(const char* what, const bench::WaitCost& cost) {
+  std::map<std::string, std::pair<double, int>> by_name;
+  for (const auto& thread : cost.wake_ups) {
+    const auto end = thread.thread.find_last_not_of("-0123456789");
+    auto& [per_second, count] = by_name[thread.thread.substr(0, end + 1)];
+    per_second += thread.per_second;
+    ++count;
+  }
+  std::string row;
+  for (const auto& [name, figure] : by_name) {
+    const auto& [per_second, count] = figure;
+    char entry[96];
+    std::snprintf(entry, sizeof entry, "%s%s %.1f", row.empty() ? "" : ", ", name.c_str(),
+                  per_second);
+    row += entry;
+    if (count > 1) row += " (" + std::to_string(count) + " threads)";
+  }
+  std::printf("  %-46s %s\n", what, row.c_str());
+}
+
 void print_table(const Figures& figures, std::chrono::seconds wait_span) {
   const WaitFigures& waits = figures.waits;
   std::printf(
       "CPU while waiting, %% of one core (utime + stime of the whole process, %lld s each)\n",
       static_cast<long long>(wait_span.count()));
-  std::printf("  %-46s %6.2f %%\n", "title screen, key wait", waits.title);
-  std::printf("  %-46s %6.2f %%\n", "command line in the house", waits.command_line);
-  std::printf("  %-46s %6.2f %%\n", "\"...\" prompt after a command", waits.prompt);
-  std::printf("  %-46s %6.2f %%%s\n", "held by Ctrl+S (Pause)", waits.held,
+  std::printf("  %-46s %6.2f %%\n", "title screen, key wait", waits.title.cpu_share);
+  std::printf("  %-46s %6.2f %%\n", "command line in the house", waits.command_line.cpu_share);
+  std::printf("  %-46s %6.2f %%\n", "\"...\" prompt after a command", waits.prompt.cpu_share);
+  std::printf("  %-46s %6.2f %%%s\n", "held by Ctrl+S (Pause)", waits.held.cpu_share,
               waits.held_confirmed ? "" : "  (the hold was not confirmed)");
   std::printf("  %-46s %6.2f %%\n", "floor: a bare freeglut window", waits.bare_window);
+  std::printf("Wake-ups per second (voluntary context switches), by thread\n");
+  print_wake_ups("title screen, key wait", waits.title);
+  print_wake_ups("command line in the house", waits.command_line);
+  print_wake_ups("\"...\" prompt after a command", waits.prompt);
+  print_wake_ups("held by Ctrl+S (Pause)", waits.held);
   std::printf("Latencies\n");
   print_spread("key press to its echo on row 22", figures.echo_ms, "ms");
   print_spread("play_music_string to first sound, rendered", figures.music_ms.to_rendered_ms, "ms");

@@ -4,11 +4,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "harness/thread_switches.h"
 
 namespace bench {
 namespace {
@@ -31,16 +34,29 @@ std::optional<long long> cpu_ticks(pid_t pid) {
 
 }  // namespace
 
-double cpu_share_over(pid_t pid, std::chrono::seconds span) {
+WaitCost cost_over(pid_t pid, std::chrono::seconds span) {
   using Clock = std::chrono::steady_clock;
   const auto before = cpu_ticks(pid);
+  const auto threads_before = real_testing::thread_switches(pid);
   const auto start = Clock::now();
   std::this_thread::sleep_for(span);
   const auto after = cpu_ticks(pid);
+  const auto threads_after = real_testing::thread_switches(pid);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!before || !after) return -1;
+  WaitCost cost;
+  if (!before || !after) return cost;
   const double ticks_per_second = static_cast<double>(sysconf(_SC_CLK_TCK));
-  return 100.0 * static_cast<double>(*after - *before) / ticks_per_second / seconds;
+  cost.cpu_share = 100.0 * static_cast<double>(*after - *before) / ticks_per_second / seconds;
+  std::map<pid_t, long> switches_before;
+  for (const auto& thread : threads_before) switches_before[thread.thread] = thread.voluntary;
+  for (const auto& thread : threads_after) {
+    // A thread born during the span is left out: its count did not start with the span.
+    const auto was = switches_before.find(thread.thread);
+    if (was == switches_before.end()) continue;
+    cost.wake_ups.push_back({thread.thread == pid ? "main" : thread.name,
+                             static_cast<double>(thread.voluntary - was->second) / seconds});
+  }
+  return cost;
 }
 
 double resident_megabytes(pid_t pid) {
