@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,7 @@
 
 #include "harness/child_process.h"
 #include "harness/environment.h"
+#include "harness/thread_switches.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
@@ -36,26 +38,14 @@ constexpr int credit_line_rows = 2 * 8;
 constexpr int window_width = 640;
 constexpr real_testing::Rgb light_grey{170, 170, 170};
 
-// How often a thread of `pid` has given up the processor of its own accord: once for every
-// sleep it went into.
-std::optional<long> voluntary_switches(pid_t pid, pid_t thread) {
-  std::ifstream status{"/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) +
-                       "/status"};
-  const std::string field = "voluntary_ctxt_switches:";
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
+// How often each thread of `pid` has gone to sleep so far, by name; the window's thread is
+// the main one.
+std::map<std::string, long> sleeps_by_thread(pid_t pid) {
+  std::map<std::string, long> sleeps;
+  for (const auto& thread : real_testing::thread_switches(pid)) {
+    sleeps[thread.thread == pid ? "window" : thread.name] += thread.voluntary;
   }
-  return std::nullopt;
-}
-
-// The thread of `pid` with the given name, if there is one.
-std::optional<pid_t> thread_named(pid_t pid, const std::string& name) {
-  for (const auto& task : fs::directory_iterator{"/proc/" + std::to_string(pid) + "/task"}) {
-    std::string comm;
-    std::getline(std::ifstream{task.path() / "comm"}, comm);
-    if (comm == name) return static_cast<pid_t>(std::stol(task.path().filename().string()));
-  }
-  return std::nullopt;
+  return sleeps;
 }
 
 // The adventure started by this test: the one child of ours running the binary.
@@ -132,23 +122,21 @@ TEST_F(SleepingThreadsTest, ClosingTheWindowAtAKeyWaitAfterAQuietSpellEndsWithCo
 }
 
 // Polling every 4 ms and a 10 ms window timer made some 700 wake-ups in two seconds; a thread
-// that sleeps until it is needed makes none, and the bound leaves room for stray ones.
-TEST_F(SleepingThreadsTest, AtAKeyWaitNeitherTheWindowNorTheBackgroundThreadWakesOnABeat) {
+// that sleeps until it is needed makes none, and the bound leaves room for stray ones. The
+// game thread wakes for each step of the clock, 18.2 a second, and for nothing else.
+TEST_F(SleepingThreadsTest, AtAKeyWaitNoThreadWakesOnABeatOfItsOwn) {
   std::this_thread::sleep_for(500ms);
-  const auto background = thread_named(pid(), "background");
-  ASSERT_TRUE(background) << "no thread named background";
   const struct {
     const char* name;
-    pid_t thread;
-  } threads[] = {{"window", pid()}, {"background", *background}};
+    long most_in_two_seconds;
+  } threads[] = {{"window", 20}, {"background", 20}, {"game", 2 * 19 + 20}};
 
-  std::optional<long> before[2];
-  for (int i = 0; i < 2; ++i) before[i] = voluntary_switches(pid(), threads[i].thread);
+  const auto before = sleeps_by_thread(pid());
   std::this_thread::sleep_for(2s);
-  for (int i = 0; i < 2; ++i) {
-    const auto after = voluntary_switches(pid(), threads[i].thread);
-    ASSERT_TRUE(before[i] && after) << threads[i].name;
-    EXPECT_LT(*after - *before[i], 20) << "the " << threads[i].name << " thread woke on a beat";
+  const auto after = sleeps_by_thread(pid());
+  for (const auto& [name, most] : threads) {
+    ASSERT_TRUE(before.contains(name) && after.contains(name)) << "no thread named " << name;
+    EXPECT_LT(after.at(name) - before.at(name), most) << "the " << name << " thread woke on a beat";
   }
   EXPECT_TRUE(adventure_->running()) << adventure_->error_output();
 }
