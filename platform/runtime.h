@@ -52,12 +52,15 @@ class Runtime {
   void set_key_trap(Handler handler);
   void set_key_trap_state(bool on);
 
-  // Clock. Seconds since midnight in steps of 1/18.2 s. A read from the same statement as
-  // the read before, while the clock still shows what that one returned, is a poll inside a
-  // wait: it sleeps until the clock's next step (or a key, F1, Pause, the end request, the
-  // timer's next tick) and returns the new step, or the same one when woken early. Any other
-  // read, such as a wait's start, returns at once.
-  float read_timer_seconds(Where where = Where::current());
+  // Clock. Seconds since midnight in steps of 1/18.2 s. A read returns at once, wherever it
+  // comes from: a wait's start, a frame's stamp.
+  float read_timer_seconds();
+  // A wait's poll of the clock. When the clock still shows what the read or poll before
+  // returned, it sleeps until the clock's next step, or until a key, F1, Pause, the end
+  // request or the timer's next tick wakes it, and returns the clock then (the same step when
+  // woken early); when the clock has moved on since, it returns at once. A loop that polls
+  // therefore sleeps a clock step a pass, however many statements it polls from.
+  float poll_timer_seconds();
   // The one interval timer: its interval and handler, then on or off.
   void set_timer_trap(double interval_seconds, Handler handler);
   void set_timer_trap_state(bool on);
@@ -121,9 +124,8 @@ class Runtime {
   bool timer_handler_running_ = false;
   bool key_trap_on_ = false;
 
-  // The clock read before, to tell a poll from the start of a wait.
+  // What the clock showed at the last read or poll, for the next poll to wait past.
   double last_clock_ticks_ = -1;
-  Where last_clock_read_;
 
   std::uint32_t random_seed_ = 327680;
 };
