@@ -50,8 +50,9 @@ class TickInsideTheLoader {
   }
 
   void run() {
-    run_.run(Target::wizards_cavern, [](game::GameState&) {}, end_of_run_seconds,
-             SteppedClockRun::Ending::still_going);
+    run_.run(
+        Target::wizards_cavern, [](game::GameState&) {}, end_of_run_seconds,
+        SteppedClockRun::Ending::still_going);
   }
 
   const platform::FourColourScreen& screen() { return run_.screen(); }

@@ -120,8 +120,7 @@ TEST(Sleeps, AReadReturnsAtOnceWhereverItComesFromAndAPollSleepsOnlyUntilTheCloc
 }
 
 double real_seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {

@@ -13,8 +13,7 @@ constexpr int spinning_reads = 10000;
 constexpr double typing_interval = 0.001;
 
 double real_seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace

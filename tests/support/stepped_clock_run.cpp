@@ -29,8 +29,7 @@ void SteppedClockRun::run(game::Target first, const std::function<void(game::Gam
     run_from_entry(game_, first, set_up);
   } catch (const FakeBackend::OutOfTime&) {
     if (expected != Ending::still_going) {
-      ADD_FAILURE() << "the program was still going when the clock passed " << end_seconds
-                    << " s";
+      ADD_FAILURE() << "the program was still going when the clock passed " << end_seconds << " s";
     }
   } catch (const platform::ProgramEnd&) {
     program_ended_ = true;
