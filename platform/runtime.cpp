@@ -161,7 +161,9 @@ void Runtime::play_tone(double hertz, double clock_ticks, Where where) {
   const Note tone = make_tone(hertz, clock_ticks / clock_ticks_per_second, music_.volume);
   const double now = backend_.now_seconds();
   sound_.enqueue(tone, now);
-  // A tone holds the game for its own length only, never for the sound queued before it.
+  // A tone holds the game for its own length only, never for the sound queued before it: the
+  // growl's thirty tones queue one behind the other, and the wizard's beep behind a tune,
+  // without holding the game.
   const double hold = foreground_share * tone.seconds() - foreground_allowance_seconds;
   if (!music_.background && hold > 0) wait_until(now + hold);
   check_statement_events();

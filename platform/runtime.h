@@ -65,10 +65,13 @@ class Runtime {
   void set_timer_trap(double interval_seconds, Handler handler);
   void set_timer_trap_state(bool on);
 
-  // Sound. A foreground string or tone waits 95 % of its playing time, and of the sound
-  // queued before it, less 250 ms, asleep but for the events it serves; a background one only
-  // queues.
+  // Sound. A foreground string waits 95 % of what is left to play, its own notes and the
+  // sound queued before it, less 250 ms, asleep but for the events it serves; from the run's
+  // first "MB" on, every string only queues.
   void play_music_string(const Text& music, Where where = Where::current());
+  // A tone of `clock_ticks` of 1/18.2 s, cut to whole periods of its wave. In the foreground
+  // it waits 95 % of its own length less 250 ms, never for the sound queued before it, so the
+  // game's tones (three ticks at most) never hold the game; in the background it only queues.
   void play_tone(double hertz, double clock_ticks, Where where = Where::current());
   const MusicState& music_state() const { return music_; }
 

@@ -57,6 +57,7 @@ TEST(Sleeps, ATickFallingDueWhileTheGameSleepsIsServedOnItsTime) {
          }
        }},
       {"a foreground tone", [](Runtime& rt) { rt.play_tone(100, 10 * 18.2); }},
+      {"a foreground string", [](Runtime& rt) { rt.play_music_string("T60 L1 C C"); }},
   };
   for (const Wait& wait : waits) {
     for (double longest_idle : {infinite, 0.001}) {

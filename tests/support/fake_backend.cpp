@@ -8,8 +8,10 @@ namespace testing_support {
 namespace {
 
 constexpr double seconds_per_day = 86400;
-// Reads of the time of day without an idle between them that only a spinning game makes.
-constexpr int spinning_reads = 10000;
+// Reads without an idle between them that only a spinning game makes: of the time of day,
+// which the game reads only to wait on it, and of the steady clock, which every step reads.
+constexpr int spinning_time_of_day_reads = 10000;
+constexpr int spinning_steady_reads = 1000000;
 constexpr double typing_interval = 0.001;
 
 double real_seconds() {
@@ -21,18 +23,20 @@ double real_seconds() {
 FakeBackend::FakeBackend(Options options) : options_{options}, real_start_{real_seconds()} {}
 
 double FakeBackend::now_seconds() {
+  if (++steady_reads_since_idle_ > spinning_steady_reads) throw Spinning{};
   if (on_clock_read_) on_clock_read_();
   return now();
 }
 
 double FakeBackend::seconds_since_midnight() {
-  if (++reads_since_idle_ > spinning_reads) throw Spinning{};
+  if (++time_of_day_reads_since_idle_ > spinning_time_of_day_reads) throw Spinning{};
   return std::fmod(options_.start_of_day + now(), seconds_per_day);
 }
 
 void FakeBackend::idle(double max_seconds) {
   ++idles_;
-  reads_since_idle_ = 0;
+  time_of_day_reads_since_idle_ = 0;
+  steady_reads_since_idle_ = 0;
   const double seconds = std::min({max_seconds, options_.longest_idle, until_next_key()});
   if (options_.real_time_slowdown == 0) {
     now_ += seconds;

@@ -22,8 +22,8 @@ class FakeBackend : public platform::Backend {
  public:
   // Thrown from idle once the clock has passed `end_seconds`.
   struct OutOfTime {};
-  // Thrown from a clock read when the game reads the time of day over and over without
-  // idling: it spins instead of sleeping.
+  // Thrown from a clock read when the game reads the clock over and over without idling: it
+  // spins instead of sleeping.
   struct Spinning {};
 
   static constexpr double forever = std::numeric_limits<double>::infinity();
@@ -87,7 +87,8 @@ class FakeBackend : public platform::Backend {
   double real_start_ = 0;
   // Read from the test's thread while a real-time game idles.
   std::atomic<int> idles_ = 0;
-  int reads_since_idle_ = 0;
+  int time_of_day_reads_since_idle_ = 0;
+  int steady_reads_since_idle_ = 0;
   bool full_screen_requested_ = false;
 };
 
