@@ -62,12 +62,12 @@ void Game::end_turn_prompt() {
 
 void Game::pause(float seconds) {
   state.pause_start = rt.read_timer_seconds();
-  while (seconds_since(state.pause_start) < seconds) {
+  while (poll_seconds_since(state.pause_start) < seconds) {
   }
 }
 
-float Game::seconds_since(float start) {
-  float elapsed = rt.read_timer_seconds() - start;
+float Game::poll_seconds_since(float start) {
+  float elapsed = rt.poll_timer_seconds() - start;
   // The time of day starts again at midnight; a wait across it still lasts its length.
   if (elapsed < 0) elapsed += 86400.0F;
   return elapsed;

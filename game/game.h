@@ -65,10 +65,13 @@ class Game {
   void wait_for_key();
   // "..." at row 23, column 35, a key, then rows 22 and 23 blanked (but row 23's column 40).
   void end_turn_prompt();
-  // Reads the time of day until `seconds` have passed since `pause_start` (set here).
+  // Waits until `seconds` have passed since `pause_start` (set here), polling the clock.
   void pause(float seconds);
-  // Reads the time of day: the seconds since `start`, also across midnight.
-  float seconds_since(float start);
+  // A wait's poll: sleeps until the clock's next step (or news) and returns the seconds since
+  // `start`, also across midnight. A timed wait stamps its start with rt.read_timer_seconds,
+  // which returns at once, and loops on this poll, which sleeps; only the poll ever sleeps,
+  // so how the wait is split into functions never changes its pace.
+  float poll_seconds_since(float start);
 
   // The command line: the typed cells on row 22, ended by Enter.
   void read_command_line();

@@ -43,7 +43,7 @@ void full_screen_question(Game& game) {
   game.rt.print_text("DO YOU WANT FULL SCREEN? (Y/N)");
   s.pause_start = game.rt.read_timer_seconds();
   do {
-    while (game.seconds_since(s.pause_start) < 2) {
+    while (game.poll_seconds_since(s.pause_start) < 2) {
     }
     s.last_key = platform::convert_to_upper_case(game.rt.read_key());
   } while (s.last_key.empty());

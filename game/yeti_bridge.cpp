@@ -25,7 +25,7 @@ void pie_flight(Game& game) {
   constexpr picture_geometry::PieFlight flight = picture_geometry::pie_flight;
   s.frame_start = game.rt.read_timer_seconds();
   for (s.sprite_x = 48; s.sprite_x <= 127; s.sprite_x += 5) {
-    while (game.seconds_since(s.frame_start) < 0.2F) {
+    while (game.poll_seconds_since(s.frame_start) < 0.2F) {
     }
     s.frame_start = game.rt.read_timer_seconds();
     const int x = static_cast<int>(s.sprite_x);
@@ -36,8 +36,10 @@ void pie_flight(Game& game) {
 }
 
 // The struck yeti shrinks a step a second until it is gone; `sprite_x` numbers the steps.
-// Each tone is shorter than a period of its wave and leaves one silent sample; the clock's
-// poll sleeps until the clock's next step, so a second's wait queues about twenty of them.
+// Each tone is shorter than a period of its wave and leaves one silent sample. One is queued
+// a poll, and a poll returns only at the clock's next step or on news, each piece of news
+// (a key, F1, Pause, a due tick) waking one poll only: a second's wait queues nineteen, and
+// one more for each piece of news meanwhile.
 void yeti_retreat(Game& game) {
   GameState& s = game.state;
   paint_over(game, picture_geometry::yeti_struck);
@@ -46,7 +48,7 @@ void yeti_retreat(Game& game) {
     s.frame_start = game.rt.read_timer_seconds();
     do {
       game.rt.play_tone(55, 0.1);
-    } while (game.seconds_since(s.frame_start) < 1.0F);
+    } while (game.poll_seconds_since(s.frame_start) < 1.0F);
     if (s.sprite_x == 3) {
       paint_over(game, picture_geometry::yeti_struck);
       game.rt.draw_picture(153, 56, s.yeti_retreat_picture2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -16,11 +15,6 @@ constexpr double clock_step_margin_seconds = 1e-6;
 constexpr double forever = std::numeric_limits<double>::infinity();
 constexpr double foreground_share = 0.95;
 constexpr double foreground_allowance_seconds = 0.25;
-
-bool same_statement(const Where& a, const Where& b) {
-  return a.line() == b.line() && a.column() == b.column() &&
-         std::strcmp(a.file_name(), b.file_name()) == 0;
-}
 
 std::string error_message(ErrorCode code, const Where& where) {
   return "Unhandled Error #" + std::to_string(static_cast<int>(code)) +
@@ -109,17 +103,18 @@ void Runtime::set_key_trap_state(bool on) {
   check_statement_events();
 }
 
-float Runtime::read_timer_seconds(Where where) {
-  double ticks = clock_ticks();
-  if (ticks == last_clock_ticks_ && same_statement(where, last_clock_read_)) {
-    sleep_until(std::min(next_clock_step(), next_servable_tick()));
-    ticks = clock_ticks();
-  }
-  last_clock_ticks_ = ticks;
-  last_clock_read_ = where;
-  const auto seconds = static_cast<float>(ticks / clock_ticks_per_second);
+float Runtime::read_timer_seconds() {
+  last_clock_ticks_ = clock_ticks();
+  const auto seconds = static_cast<float>(last_clock_ticks_ / clock_ticks_per_second);
   check_statement_events();
   return seconds;
+}
+
+float Runtime::poll_timer_seconds() {
+  if (clock_ticks() == last_clock_ticks_) {
+    sleep_until(std::min(next_clock_step(), next_servable_tick()));
+  }
+  return read_timer_seconds();
 }
 
 void Runtime::set_timer_trap(double interval_seconds, Handler handler) {
@@ -166,7 +161,9 @@ void Runtime::play_tone(double hertz, double clock_ticks, Where where) {
   const Note tone = make_tone(hertz, clock_ticks / clock_ticks_per_second, music_.volume);
   const double now = backend_.now_seconds();
   sound_.enqueue(tone, now);
-  // A tone holds the game for its own length only, never for the sound queued before it.
+  // A tone holds the game for its own length only, never for the sound queued before it: the
+  // growl's thirty tones queue one behind the other, and the wizard's beep behind a tune,
+  // without holding the game.
   const double hold = foreground_share * tone.seconds() - foreground_allowance_seconds;
   if (!music_.background && hold > 0) wait_until(now + hold);
   check_statement_events();

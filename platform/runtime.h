@@ -52,20 +52,26 @@ class Runtime {
   void set_key_trap(Handler handler);
   void set_key_trap_state(bool on);
 
-  // Clock. Seconds since midnight in steps of 1/18.2 s. A read from the same statement as
-  // the read before, while the clock still shows what that one returned, is a poll inside a
-  // wait: it sleeps until the clock's next step (or a key, F1, Pause, the end request, the
-  // timer's next tick) and returns the new step, or the same one when woken early. Any other
-  // read, such as a wait's start, returns at once.
-  float read_timer_seconds(Where where = Where::current());
+  // Clock. Seconds since midnight in steps of 1/18.2 s. A read returns at once, wherever it
+  // comes from: a wait's start, a frame's stamp.
+  float read_timer_seconds();
+  // A wait's poll of the clock. When the clock still shows what the read or poll before
+  // returned, it sleeps until the clock's next step, or until a key, F1, Pause, the end
+  // request or the timer's next tick wakes it, and returns the clock then (the same step when
+  // woken early); when the clock has moved on since, it returns at once. A loop that polls
+  // therefore sleeps a clock step a pass, however many statements it polls from.
+  float poll_timer_seconds();
   // The one interval timer: its interval and handler, then on or off.
   void set_timer_trap(double interval_seconds, Handler handler);
   void set_timer_trap_state(bool on);
 
-  // Sound. A foreground string or tone waits 95 % of its playing time, and of the sound
-  // queued before it, less 250 ms, asleep but for the events it serves; a background one only
-  // queues.
+  // Sound. A foreground string waits 95 % of what is left to play, its own notes and the
+  // sound queued before it, less 250 ms, asleep but for the events it serves; from the run's
+  // first "MB" on, every string only queues.
   void play_music_string(const Text& music, Where where = Where::current());
+  // A tone of `clock_ticks` of 1/18.2 s, cut to whole periods of its wave. In the foreground
+  // it waits 95 % of its own length less 250 ms, never for the sound queued before it, so the
+  // game's tones (three ticks at most) never hold the game; in the background it only queues.
   void play_tone(double hertz, double clock_ticks, Where where = Where::current());
   const MusicState& music_state() const { return music_; }
 
@@ -121,9 +127,8 @@ class Runtime {
   bool timer_handler_running_ = false;
   bool key_trap_on_ = false;
 
-  // The clock read before, to tell a poll from the start of a wait.
+  // What the clock showed at the last read or poll, for the next poll to wait past.
   double last_clock_ticks_ = -1;
-  Where last_clock_read_;
 
   std::uint32_t random_seed_ = 327680;
 };

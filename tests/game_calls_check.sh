@@ -14,7 +14,7 @@ banned=(
   "${word}(::)?(read|write|pread|pwrite)\(|read_file_data is the way to a file's bytes"
   "<iostream>|<cstdio>|<stdio.h>|std::(cout|cerr|clog|cin|wcout|wcerr)|${word}(std::)?(f|s|sn|v|vf|vs|vsn)?printf\(|${word}(std::)?(f?puts|f?putc|putchar|getchar|f?gets|fwrite|fread|perror|f?scanf)\(|print_text is the way to the screen"
   "std::chrono|<ctime>|<time.h>|${word}(std::)?(time|clock|gettimeofday|clock_gettime|localtime|gmtime)\(|read_timer_seconds is the way to the clock"
-  "${word}(std::)?(sleep|usleep|nanosleep|clock_nanosleep|select|poll)\(|this_thread|sleep_for|sleep_until|the runtime waits; poll it with read_key or read_timer_seconds"
+  "${word}(std::)?(sleep|usleep|nanosleep|clock_nanosleep|select|poll)\(|this_thread|sleep_for|sleep_until|the runtime waits; poll it with read_key or poll_timer_seconds"
   "${word}(std::)?s?rand\(|<random>|std::(mt19937|minstd_rand|default_random_engine|ranlux|knuth_b|random_device|[a-z_]+_distribution)|generate_random_number is the way to chance"
   "std::(thread|jthread|mutex|timed_mutex|recursive_mutex|shared_mutex|scoped_lock|lock_guard|unique_lock|condition_variable|atomic|async|future|promise|latch|barrier|counting_semaphore|binary_semaphore|stop_token)|<thread>|<mutex>|<atomic>|<condition_variable>|<future>|pthread_|the game is one thread"
   "${word}(std::)?(exit|_Exit|quick_exit|abort|terminate|atexit)\(|end_program is the way out"

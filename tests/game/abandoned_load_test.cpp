@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/backend.h"
-#include "platform/runtime.h"
-#include "support/run_from_entry.h"
+#include "support/fake_backend.h"
 #include "support/scratch_picture_folder.h"
 #include "support/screen_text.h"
+#include "support/stepped_clock_run.h"
 
 namespace {
 
 using game::Target;
+using testing_support::FakeBackend;
+using testing_support::SteppedClockRun;
 
 constexpr int cyan = 1;
 constexpr int magenta = 2;
@@ -24,62 +25,47 @@ constexpr double end_of_run_seconds = 120;
 // A clock that moves only while the game idles. Once the wizard has one tick left, it types
 // GO END, and when the reload that follows has read `element` elements of `picture` it jumps
 // past the next beat, so the last tick is served between two reads of that loader.
-class TickInsideTheLoader : public platform::Backend {
+class TickInsideTheLoader {
  public:
-  struct RunOver {};
-
   TickInsideTheLoader(std::string picture, float element)
-      : picture_{std::move(picture)}, element_{element}, runtime_{*this}, game_{runtime_} {}
+      : picture_{std::move(picture)}, element_{element} {
+    FakeBackend& backend = run_.backend();
+    backend.on_clock_read([this] {
+      const game::GameState& s = run_.state();
+      if (!jumped_ && keys_.empty() && s.picture_name == picture_ && s.load_index == element_) {
+        // Whatever the beat, two seconds on the next tick is due.
+        run_.jump(2.5);
+        jumped_ = true;
+      }
+    });
+    backend.on_idle([this] {
+      if (keys_.empty()) return;
+      // The two opening texts take a key each; GO END waits for the wizard's last tick.
+      const bool opening = keys_.size() > go_end_keys.size();
+      if (opening || run_.state().wizard_ticks_left == 1) {
+        run_.runtime().keys().push(std::string(1, keys_.front()));
+        keys_.erase(0, 1);
+      }
+    });
+  }
 
   void run() {
-    try {
-      testing_support::run_from_entry(game_, Target::wizards_cavern, [](game::GameState&) {});
-    } catch (const RunOver&) {
-    }
+    run_.run(
+        Target::wizards_cavern, [](game::GameState&) {}, end_of_run_seconds,
+        SteppedClockRun::Ending::still_going);
   }
 
-  game::GameState& state() { return game_.state; }
-  const platform::FourColourScreen& screen() { return runtime_.screen(); }
-  const std::vector<std::string>& error_messages() const { return error_messages_; }
+  const platform::FourColourScreen& screen() { return run_.screen(); }
+  const std::vector<std::string>& error_messages() const { return run_.error_messages(); }
   bool jumped() const { return jumped_; }
-
-  double now_seconds() override {
-    const game::GameState& s = game_.state;
-    if (!jumped_ && keys_.empty() && s.picture_name == picture_ && s.load_index == element_) {
-      // Whatever the beat, two seconds on the next tick is due.
-      now_ += 2.5;
-      jumped_ = true;
-    }
-    return now_;
-  }
-  double seconds_since_midnight() override { return 12 * 3600.0 + now_; }
-  void idle(double max_seconds) override {
-    now_ += std::min(max_seconds, 0.01);
-    if (now_ > end_of_run_seconds) throw RunOver{};
-    if (keys_.empty()) return;
-    // The two opening texts take a key each; GO END waits for the wizard's last tick.
-    const bool opening = keys_.size() > go_end_keys.size();
-    if (opening || game_.state.wizard_ticks_left == 1) {
-      runtime_.keys().push(std::string(1, keys_.front()));
-      keys_.erase(0, 1);
-    }
-  }
-  bool ask_continue(const std::string& message) override {
-    error_messages_.push_back(message);
-    return true;
-  }
-  void request_full_screen() override {}
 
  private:
   static inline const std::string go_end_keys = "go end\r";
 
   std::string picture_;
   float element_;
-  platform::Runtime runtime_;
-  game::Game game_;
+  SteppedClockRun run_{{.longest_idle = 0.01}};
   std::string keys_ = "xx" + go_end_keys;
-  std::vector<std::string> error_messages_;
-  double now_ = 0;
   bool jumped_ = false;
 };
 

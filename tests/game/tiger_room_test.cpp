@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/picture_geometry.h"
-#include "stepped_clock_run.h"
 #include "support/adventure_session.h"
 #include "support/answer_table.h"
 #include "support/scratch_picture_folder.h"
 #include "support/screen_text.h"
+#include "support/stepped_clock_run.h"
 #include "support/text_rows.h"
 
 namespace {

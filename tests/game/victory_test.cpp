@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/picture_geometry.h"
-#include "stepped_clock_run.h"
 #include "support/adventure_session.h"
 #include "support/scratch_picture_folder.h"
 #include "support/screen_text.h"
+#include "support/stepped_clock_run.h"
 #include "support/text_rows.h"
 
 namespace {

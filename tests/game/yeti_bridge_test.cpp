@@ -6,10 +6,10 @@
 
 #include "game/adventure.h"
 #include "game/picture_geometry.h"
-#include "platform/backend.h"
 #include "platform/runtime.h"
 #include "support/adventure_session.h"
 #include "support/scratch_picture_folder.h"
+#include "support/stepped_clock_run.h"
 #include "support/text_rows.h"
 
 namespace {
@@ -252,50 +252,25 @@ TEST(YetiBridgePole, EachWormCatchesOneFish) {
   EXPECT_EQ(s.row(22), padded("YOU DON'T HAVE ANY BAIT"));
 }
 
-// A machine whose idle returns after five microseconds whatever it is asked: two hundred
-// thousand returns a second, as fast as the game could spin. It stops the game at its first
-// idle once the yeti has gone, and after a minute of its time gives a retreat up for lost.
-class FastMachine : public platform::Backend {
- public:
-  struct RetreatOver {};
-  struct OutOfTime {};
-  static constexpr double time_limit_seconds = 60;
-
-  void watch(const game::Game& game) { game_ = &game; }
-
-  double now_seconds() override { return now_; }
-  double seconds_since_midnight() override { return 12 * 3600.0 + now_; }
-  void idle(double) override {
-    now_ += 5e-6;
-    if (game_ != nullptr && game_->state.yeti_gone == 1) throw RetreatOver{};
-    if (now_ > time_limit_seconds) throw OutOfTime{};
-  }
-  bool ask_continue(const std::string&) override { return true; }
-  void request_full_screen() override {}
-
- private:
-  const game::Game* game_ = nullptr;
-  double now_ = 0;
-};
-
+// A machine whose idle returns after five microseconds at most: two hundred thousand returns
+// a second, as fast as the game could spin. The run stops at the first idle once the yeti has
+// gone, and after a minute of its time a retreat is given up for lost.
 TEST(YetiBridgeRetreat, OnAFastMachineItQueuesASilentToneAClockStepAndLaterSoundsBarelyWait) {
-  FastMachine machine;
-  platform::Runtime runtime{machine};
-  game::Game game{runtime};
-  machine.watch(game);
+  struct RetreatOver {};
+  constexpr double time_limit_seconds = 60;
+  testing_support::SteppedClockRun machine{{.longest_idle = 5e-6}};
+  machine.backend().on_idle([&] {
+    if (machine.state().yeti_gone == 1) throw RetreatOver{};
+  });
+  platform::Runtime& runtime = machine.runtime();
   runtime.sound().set_recording(true);
-  runtime.set_screen_mode(1);
-  GameState& s = game.state;
-  s.timed_scene = game::scene_none;
-  for (std::size_t cell = 0; cell <= 20; ++cell) s.input_cells[cell] = " ";
-  s.has_pie = 1;
   for (char key : std::string{"throw pie\rx"}) runtime.keys().push(std::string(1, key));
   try {
-    game::run_game(game, Target::yeti_bridge);
-    FAIL() << "the game ended before the yeti had gone";
-  } catch (const FastMachine::RetreatOver&) {
-  } catch (const FastMachine::OutOfTime&) {
-    FAIL() << "the yeti had not gone after " << FastMachine::time_limit_seconds << " s";
+    machine.run(
+        Target::yeti_bridge, [](GameState& st) { st.has_pie = 1; }, time_limit_seconds,
+        testing_support::SteppedClockRun::Ending::still_going);
+    FAIL() << "the yeti had not gone after " << time_limit_seconds << " s";
+  } catch (const RetreatOver&) {
   }
 
   double retreat_start = 0;
@@ -304,12 +279,12 @@ TEST(YetiBridgeRetreat, OnAFastMachineItQueuesASilentToneAClockStepAndLaterSound
     if (queued.note.hertz == 50) retreat_start = queued.start_seconds;
     if (queued.note.hertz == 55) ++silent_tones;
   }
-  const double retreat_length = machine.now_seconds() - retreat_start;
+  const double retreat_length = machine.now() - retreat_start;
   EXPECT_NEAR(retreat_length, 3 * 19 * clock_tick, 0.01) << "the clock no longer paces it";
-  // Each of the three steps: one tone as it starts, then one a clock step for 19 steps.
+  // Each of the three steps: one tone a poll of the clock, one poll a clock step, 19 steps.
   EXPECT_GE(silent_tones, 3 * 19U);
   EXPECT_LE(silent_tones, 3 * 21U) << "the retreat polled the clock between its steps";
-  const double delay = runtime.sound().queued_until() - machine.now_seconds();
+  const double delay = runtime.sound().queued_until() - machine.now();
   EXPECT_LT(delay, 0.005) << "later sounds wait behind the retreat's silence";
 }
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "support/pipe_writer.h"
 
 namespace {
 
@@ -135,6 +138,47 @@ TEST_F(GameFileTest, ALoaderMakesAHandfulOfReadCallsWhateverThePictureSize) {
     file.close();
     // The count's own read of /proc/self/io is among them.
     EXPECT_LE(*read_calls_so_far() - before, 8);
+  }
+}
+
+TEST_F(GameFileTest, APipeGivesWhatItsWriterWroteThenZerosOnceTheWriterHasClosedIt) {
+  using Pace = testing_support::PipeWriter::Pace;
+  struct Case {
+    const char* what;
+    std::size_t written;
+    Pace pace;
+    bool closed_before_reading;
+    std::size_t elements;
+  };
+  // A place's picture fills its buffer; a full-screen one and a sprite end before theirs, one
+  // of them inside an element.
+  const Case cases[] = {
+      {"a place's picture, written whole and closed before the first read", 13284, Pace::whole,
+       true, 3321},
+      {"a full-screen picture written whole while it is read", 16006, Pace::whole, false, 5017},
+      {"a sprite written a byte at a time while it is read", 1001, Pace::byte_at_a_time, false,
+       751},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (folder_ / "pipe.cga").string();
+    std::filesystem::remove(path);
+    std::vector<std::uint8_t> expected = pattern(c.written);
+    testing_support::PipeWriter writer{path, expected, c.pace};
+    GameFile file;
+    auto reading = std::async(std::launch::async, [&] {
+      EXPECT_EQ(file.open(path), ErrorCode::none);
+      if (c.closed_before_reading) writer.wait_until_closed();
+      return read_in_pieces(file, 4 * c.elements, {4});
+    });
+    if (reading.wait_for(std::chrono::seconds{5}) != std::future_status::ready) {
+      ADD_FAILURE() << "the loader waited on past the end of what was written";
+      writer.free_stuck_reader();
+    }
+    const std::vector<std::uint8_t> got = reading.get();
+    file.close();
+    expected.resize(4 * c.elements, 0);
+    EXPECT_EQ(got, expected);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -10,12 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/runtime.h"
+#include "support/fake_backend.h"
 
 namespace {
 
 using platform::Runtime;
+using testing_support::FakeBackend;
 
 constexpr double ticks_per_second = 18.2;
 constexpr double ticks_per_day = 86400 * ticks_per_second;
@@ -26,43 +26,14 @@ float clock_reading(double steps) {
   return static_cast<float>(std::fmod(steps, ticks_per_day) / ticks_per_second);
 }
 
-// The runtime on the test's own thread over a clock that moves only while the game idles: by
-// what the runtime asks, or by at most `longest_idle` for a back end that returns sooner. The
-// run stops once the clock passes `end_seconds`, or when the game reads the time of day over
-// and over without idling.
-class VirtualClock : public platform::Backend {
- public:
-  struct OutOfTime {};
-  struct Spinning {};
-
-  VirtualClock(double start_of_day, double longest_idle, double end_seconds)
-      : start_of_day_{start_of_day}, longest_idle_{longest_idle}, end_seconds_{end_seconds} {}
-
-  double now_seconds() override { return now_; }
-  double seconds_since_midnight() override {
-    if (++reads_since_idle_ > 10000) throw Spinning{};
-    return std::fmod(start_of_day_ + now_, 86400.0);
-  }
-  void idle(double max_seconds) override {
-    ++idles_;
-    reads_since_idle_ = 0;
-    now_ += std::min(max_seconds, longest_idle_);
-    if (now_ > end_seconds_) throw OutOfTime{};
-  }
-  bool ask_continue(const std::string&) override { return true; }
-  void request_full_screen() override {}
-
-  void jump(double seconds) { now_ += seconds; }
-  int idles() const { return idles_; }
-
- private:
-  double start_of_day_;
-  double longest_idle_;
-  double end_seconds_;
-  double now_ = 0;
-  int idles_ = 0;
-  int reads_since_idle_ = 0;
-};
+// The runtime on the test's own thread over the fake back end's virtual clock: each idle
+// moves it by what the runtime asks, or by at most `longest_idle` for a back end that returns
+// sooner. The run stops once the clock passes `end_seconds`, or when the game reads the time
+// of day over and over without idling.
+FakeBackend virtual_clock(double start_of_day, double longest_idle, double end_seconds) {
+  return FakeBackend{
+      {.start_of_day = start_of_day, .longest_idle = longest_idle, .end_seconds = end_seconds}};
+}
 
 TEST(Sleeps, ATickFallingDueWhileTheGameSleepsIsServedOnItsTime) {
   struct Wait {
@@ -76,20 +47,28 @@ TEST(Sleeps, ATickFallingDueWhileTheGameSleepsIsServedOnItsTime) {
        }},
       {"a clock poll",
        [](Runtime& rt) {
-         for (;;) rt.read_timer_seconds();
+         for (;;) rt.poll_timer_seconds();
+       }},
+      {"a clock poll from two statements",
+       [](Runtime& rt) {
+         for (;;) {
+           rt.poll_timer_seconds();
+           rt.poll_timer_seconds();
+         }
        }},
       {"a foreground tone", [](Runtime& rt) { rt.play_tone(100, 10 * 18.2); }},
+      {"a foreground string", [](Runtime& rt) { rt.play_music_string("T60 L1 C C"); }},
   };
   for (const Wait& wait : waits) {
     for (double longest_idle : {infinite, 0.001}) {
       SCOPED_TRACE(testing::Message()
                    << wait.what << ", idle returning after at most " << longest_idle << " s");
-      VirtualClock clock{12 * 3600.0, longest_idle, 2.0};
+      FakeBackend clock = virtual_clock(12 * 3600.0, longest_idle, 2.0);
       Runtime rt{clock};
       std::vector<double> ticks;
-      rt.set_timer_trap(0.3, [&] { ticks.push_back(clock.now_seconds()); });
+      rt.set_timer_trap(0.3, [&] { ticks.push_back(clock.now()); });
       rt.set_timer_trap_state(true);
-      EXPECT_THROW(wait.run(rt), VirtualClock::OutOfTime);
+      EXPECT_THROW(wait.run(rt), FakeBackend::OutOfTime);
       ASSERT_EQ(ticks.size(), 6U);
       for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
         EXPECT_NEAR(ticks[tick], 0.3 * static_cast<double>(tick + 1), 1e-9) << "tick " << tick;
@@ -103,61 +82,47 @@ TEST(Sleeps, ATickFallingDueWhileTheGameSleepsIsServedOnItsTime) {
   }
 }
 
-TEST(Sleeps, AClockPollSleepsToTheNextStepAndAReadAfterTheClockMovedReturnsAtOnce) {
+// A timestamp and a wait's poll routed through one helper, as a refactor might route them:
+// the helper's one statement reads the clock for both.
+float clock_through_one_helper(Runtime& rt, bool poll) {
+  return poll ? rt.poll_timer_seconds() : rt.read_timer_seconds();
+}
+
+TEST(Sleeps, AReadReturnsAtOnceWhereverItComesFromAndAPollSleepsOnlyUntilTheClockMoves) {
   const double starts[] = {12 * 3600.0, 12 * 3600.0 + 0.5 / ticks_per_second, 86399.97};
   for (double start : starts) {
     for (double longest_idle : {infinite, 0.001}) {
       SCOPED_TRACE(testing::Message() << "from " << start << " s, idle returning after at most "
                                       << longest_idle << " s");
-      VirtualClock clock{start, longest_idle, 10};
+      FakeBackend clock = virtual_clock(start, longest_idle, 10);
       Runtime rt{clock};
-      const auto poll = [&] { return rt.read_timer_seconds(); };
+      const auto stamp = [&] { return clock_through_one_helper(rt, false); };
+      const auto poll = [&] { return clock_through_one_helper(rt, true); };
       const double step = std::floor(start * ticks_per_second);
-      const float first = rt.read_timer_seconds();
+      const float first = stamp();
       EXPECT_FLOAT_EQ(first, clock_reading(step));
-      EXPECT_EQ(poll(), first) << "a poll straight after a wait's start read returns at once";
-      EXPECT_EQ(clock.idles(), 0);
+      EXPECT_EQ(stamp(), first) << "a second read from the same statement";
+      EXPECT_EQ(clock.idles(), 0) << "a read slept";
 
       EXPECT_FLOAT_EQ(poll(), clock_reading(step + 1));
-      EXPECT_NEAR(clock.now_seconds(), (step + 1) / ticks_per_second - start, 1e-5)
+      EXPECT_NEAR(clock.now(), (step + 1) / ticks_per_second - start, 1e-5)
           << "slept past the step's start";
+      const int idles_after_poll = clock.idles();
+      EXPECT_FLOAT_EQ(stamp(), clock_reading(step + 1));
+      EXPECT_EQ(clock.idles(), idles_after_poll) << "a timestamp right after a poll slept";
 
+      EXPECT_FLOAT_EQ(poll(), clock_reading(step + 2)) << "a poll after that read";
       const int idles = clock.idles();
       clock.jump(3 / ticks_per_second);
-      EXPECT_FLOAT_EQ(poll(), clock_reading(step + 4));
-      EXPECT_EQ(clock.idles(), idles) << "a read after the clock moved idled";
+      EXPECT_FLOAT_EQ(poll(), clock_reading(step + 5));
+      EXPECT_EQ(clock.idles(), idles) << "a poll after the clock moved idled";
     }
   }
 }
 
-// The real key buffer on a real game thread, over a steady clock and a time of day that both
-// run a thousand times slow: the clock's next step, and so every sleep's deadline, lies
-// nearly a minute of real time away.
-class SlowTimeBackend : public platform::Backend {
- public:
-  static constexpr double slowdown = 1000;
-
-  void listen_to(platform::KeyBuffer& keys) { keys_ = &keys; }
-
-  static double real_seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-  double now_seconds() override { return real_seconds() / slowdown; }
-  double seconds_since_midnight() override { return 12 * 3600.0 + now_seconds(); }
-  void idle(double max_seconds) override {
-    ++idles_;
-    keys_->wait(std::chrono::duration<double>(max_seconds * slowdown));
-  }
-  bool ask_continue(const std::string&) override { return false; }
-  void request_full_screen() override {}
-
-  int idles() const { return idles_; }
-
- private:
-  platform::KeyBuffer* keys_ = nullptr;
-  std::atomic<int> idles_ = 0;
-};
+double real_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
   struct Finished {};
@@ -177,13 +142,14 @@ TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
     while (rt.read_key().empty()) {
     }
   };
-  const auto poll_the_clock_twice = [](Runtime& rt) {
-    for (int read = 0; read < 2; ++read) rt.read_timer_seconds();
+  const auto read_then_poll_the_clock = [](Runtime& rt) {
+    rt.read_timer_seconds();
+    rt.poll_timer_seconds();
   };
   const auto long_tone = [](Runtime& rt) { rt.play_tone(100, 60 * 18.2); };
   const Case cases[] = {
       {"a key, a key read", read_key_until_a_key, push_key},
-      {"a key, a clock poll", poll_the_clock_twice, push_key},
+      {"a key, a clock poll", read_then_poll_the_clock, push_key},
       {"F1, a key read",
        [&](Runtime& rt) {
          with_inventory(rt);
@@ -204,13 +170,16 @@ TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
          keys.push("k");
        }},
       {"the end, a key read", read_key_until_a_key, end},
-      {"the end, a clock poll", poll_the_clock_twice, end},
+      {"the end, a clock poll", read_then_poll_the_clock, end},
       {"the end, a foreground tone", long_tone, end},
       {"a key, the closing prompt", [](Runtime& rt) { rt.end_program(); }, push_key},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SlowTimeBackend backend;
+    // The real key buffer on a real game thread, over a clock that runs a thousand times
+    // slow: the clock's next step, and so every sleep's deadline, lies nearly a minute of
+    // real time away.
+    FakeBackend backend{{.continue_after_error = false, .real_time_slowdown = 1000}};
     Runtime rt{backend};
     backend.listen_to(rt.keys());
     std::promise<double> woken;
@@ -220,11 +189,11 @@ TEST(Sleeps, NewsWakesASleepingGameThreadAtOnce) {
       } catch (const Finished&) {
       } catch (const platform::ProgramEnd&) {
       }
-      woken.set_value(SlowTimeBackend::real_seconds());
+      woken.set_value(real_seconds());
     }};
     std::this_thread::sleep_for(std::chrono::milliseconds{100});
     EXPECT_LE(backend.idles(), 2) << "the game thread polled instead of sleeping";
-    const double news_at = SlowTimeBackend::real_seconds();
+    const double news_at = real_seconds();
     c.news(rt.keys());
     std::future<double> woken_at = woken.get_future();
     if (woken_at.wait_for(std::chrono::seconds{5}) == std::future_status::ready) {
