@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the test build (sanitizers on) and runs every test.
+# Installs what is missing, builds the test build (sanitizers on) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
