@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and starts it.
+# Installs what is missing, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
