@@ -19,6 +19,7 @@
 
 #include "harness/child_process.h"
 #include "harness/environment.h"
+#include "harness/game_palette.h"
 #include "harness/picture_file.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
@@ -51,7 +52,7 @@ std::size_t pixel_index(int x, int y, int width) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
          static_cast<std::size_t>(x);
 }
-constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
+using real_testing::game_palette;
 constexpr Rgb box_button_face{212, 208, 200};
 
 // The game's environment: OpenAL Soft's null back end, and `display` or no display at all.
@@ -60,17 +61,7 @@ std::vector<std::string> game_environment(const std::optional<std::string>& disp
   return real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *display});
 }
 
-struct Geometry {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const Geometry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Geometry& geometry) {
-  return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+" << geometry.y;
-}
+using Geometry = real_testing::WindowGeometry;
 
 // The 320 x 200 colour indices the title screen starts with: the intro picture file drawn at
 // (0, 0) on a black screen. Nothing when the build left no picture to compare against.
@@ -89,77 +80,6 @@ std::optional<std::vector<std::uint8_t>> title_screen_from(const fs::path& pictu
   return screen;
 }
 
-// The test's X server as XDesktop sees it, with what only this test needs: the window's
-// geometry, and key and button events sent straight to the window, which carry modifiers
-// without holding the keyboard's own keys down.
-class Desktop : public real_testing::XDesktop {
- public:
-  using XDesktop::XDesktop;
-
-  // True once the last test's window has gone with its process.
-  bool wait_for_no_window() {
-    return wait_until([&] { return !titled_window(); }, 5s);
-  }
-
-  Geometry geometry(Window window) {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display(), window, &attributes);
-    return {attributes.x, attributes.y, attributes.width, attributes.height};
-  }
-
-  bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
-    return wait_until([&] { return wanted(geometry(window)); }, 10s);
-  }
-
-  Screenshot screenshot(Window window) {
-    const Geometry size = geometry(window);
-    return pixels(window, 0, 0, size.width, size.height);
-  }
-
-  void send_key(Window window, KeySym key, unsigned int modifiers = 0) {
-    auto event = addressed_to<XKeyEvent>(window);
-    event.keycode = XKeysymToKeycode(display(), key);
-    event.state = modifiers;
-    event.type = KeyPress;
-    XSendEvent(display(), window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
-    event.type = KeyRelease;
-    XSendEvent(display(), window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display());
-  }
-
-  void type(Window window, const std::string& keys) {
-    for (const char key : keys) {
-      send_key(window, key == '\r' ? XK_Return : static_cast<KeySym>(key));
-    }
-  }
-
-  void click(Window window, int x, int y) {
-    auto event = addressed_to<XButtonEvent>(window);
-    event.x = x;
-    event.y = y;
-    event.button = Button1;
-    event.type = ButtonPress;
-    XSendEvent(display(), window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
-    event.type = ButtonRelease;
-    event.state = Button1Mask;
-    XSendEvent(display(), window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display());
-  }
-
- private:
-  // A key or button event for `window`, filled in as the server would fill it.
-  template <typename Event>
-  Event addressed_to(Window window) const {
-    Event event{};
-    event.display = display();
-    event.window = window;
-    event.root = DefaultRootWindow(display());
-    event.time = CurrentTime;
-    event.same_screen = True;
-    return event;
-  }
-};
-
 // Compares a screenshot with a 320 x 200 screen of colour indices shown in `picture` (window
 // pixels, scaled by the nearest pixel), black elsewhere; screen rows from `rows` on are left
 // out. Returns a description of the differences, or nothing when they agree.
@@ -173,13 +93,13 @@ std::optional<std::string> screen_difference(const Screenshot& shot,
     for (int x = 0; x < shot.width; ++x) {
       const bool inside = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
                           y < picture.y + picture.height;
-      Rgb expected = palette[0];
+      Rgb expected = game_palette[0];
       if (inside) {
         // Pixel centres: no centre ever falls on a texel's edge at the sizes tested.
         const int source_x = (2 * (x - picture.x) + 1) * screen_width / (2 * picture.width);
         const int source_y = (2 * (y - picture.y) + 1) * screen_height / (2 * picture.height);
         if (source_y >= rows) continue;
-        expected = palette[screen[pixel_index(source_x, source_y, screen_width)]];
+        expected = game_palette[screen[pixel_index(source_x, source_y, screen_width)]];
       }
       if (shot.at(x, y) == expected) continue;
       if (differences++ == 0) {
@@ -204,7 +124,7 @@ std::optional<std::string> twice_size_fault(const Screenshot& shot) {
     for (int x = 0; x < shot.width; x += 2) {
       const Rgb& colour = shot.at(x, y);
       const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-      if (std::find(palette.begin(), palette.end(), colour) == palette.end()) {
+      if (std::find(game_palette.begin(), game_palette.end(), colour) == game_palette.end()) {
         return "a colour outside the four at " + where;
       }
       if (shot.at(x + 1, y) != colour || shot.at(x, y + 1) != colour ||
@@ -221,8 +141,9 @@ std::vector<std::uint8_t> screen_shown_at_twice_size(const Screenshot& shot) {
   std::vector<std::uint8_t> screen;
   for (int y = 0; y < screen_height; ++y) {
     for (int x = 0; x < screen_width; ++x) {
-      const auto colour = std::find(palette.begin(), palette.end(), shot.at(2 * x, 2 * y));
-      screen.push_back(static_cast<std::uint8_t>(colour - palette.begin()));
+      const auto colour =
+          std::find(game_palette.begin(), game_palette.end(), shot.at(2 * x, 2 * y));
+      screen.push_back(static_cast<std::uint8_t>(colour - game_palette.begin()));
     }
   }
   return screen;
@@ -238,9 +159,10 @@ class RealWindowTest : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(server_->display()) << "Xvfb did not start";
-    desktop_ = std::make_unique<Desktop>(*server_->display());
+    desktop_ = std::make_unique<real_testing::XDesktop>(*server_->display());
     ASSERT_TRUE(desktop_->connected());
-    ASSERT_TRUE(desktop_->wait_for_no_window()) << "the last test's window is still there";
+    ASSERT_TRUE(wait_until([&] { return !desktop_->titled_window(); }, 5s))
+        << "the last test's window is still there";
   }
 
   std::unique_ptr<Child> start(const fs::path& binary = ADVENTURE_BINARY) {
@@ -258,9 +180,12 @@ class RealWindowTest : public testing::Test {
     EXPECT_TRUE(window) << "no window; stderr: " << child.error_output();
     if (!window) return 0;
     desktop_->place(*window, 0, 0);
-    EXPECT_TRUE(desktop_->wait_for_geometry(
-        *window, [](const Geometry& g) { return g.x == 0 && g.y == 0; }));
+    EXPECT_TRUE(wait_for_geometry(*window, [](const Geometry& g) { return g.x == 0 && g.y == 0; }));
     return *window;
+  }
+
+  bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
+    return wait_until([&] { return wanted(desktop_->geometry(window)); }, 10s);
   }
 
   // The title screen that the build's intro picture gives, or nothing without one.
@@ -291,7 +216,7 @@ class RealWindowTest : public testing::Test {
           shot = desktop_->screenshot(window);
           for (int y = 2 * title_text_top; y < 2 * (title_text_top + 8) && y < shot.height; ++y) {
             for (int x = 0; x < shot.width; ++x) {
-              if (shot.at(x, y) == palette[3]) return true;
+              if (shot.at(x, y) == game_palette[3]) return true;
             }
           }
           return false;
@@ -307,7 +232,7 @@ class RealWindowTest : public testing::Test {
   }
 
   static std::unique_ptr<XServer> server_;
-  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<real_testing::XDesktop> desktop_;
 };
 
 std::unique_ptr<XServer> RealWindowTest::server_;
@@ -342,7 +267,7 @@ TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWind
     return g == Geometry{0, 0, server_width, server_height};
   };
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  ASSERT_TRUE(desktop_->wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
+  ASSERT_TRUE(wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, server_width, server_height}), std::nullopt)
       << "stretched over the whole screen";
 
@@ -353,7 +278,7 @@ TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWind
   EXPECT_TRUE(covers_the_server(desktop_->geometry(window)));
 
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  EXPECT_TRUE(desktop_->wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
+  EXPECT_TRUE(wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
       << desktop_->geometry(window) << " instead of " << windowed;
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, 640, 400}), std::nullopt);
   EXPECT_TRUE(adventure->running()) << "Alt+Enter is the window's own, not a key for the game";
@@ -364,12 +289,12 @@ TEST_F(RealWindowTest, KeysTypedInTheWindowPlayTheGameToFullScreenAndQuit) {
   const Window window = window_of(*adventure);
   ASSERT_NE(window, 0U);
   // Title, scroll and instructions each take a key; Y at the question asks for full screen.
-  desktop_->type(window, "   y");
-  EXPECT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+  desktop_->send_text(window, "   y");
+  EXPECT_TRUE(wait_for_geometry(window, [](const Geometry& g) {
     return g.width == server_width && g.height == server_height;
   })) << desktop_->geometry(window);
 
-  desktop_->type(window, "quit\r");
+  desktop_->send_text(window, "quit\r");
   // The closing prompt drops keys typed before it, so keep pressing until it has seen one.
   EXPECT_TRUE(wait_until(
       [&] {
@@ -415,7 +340,7 @@ TEST_F(WideScreenTest, TheShapeKeptFullScreenCentresThePictureBetweenEqualBars) 
   const std::vector<std::uint8_t> title = screen_shown_at_twice_size(twice_size);
 
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  ASSERT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+  ASSERT_TRUE(wait_for_geometry(window, [](const Geometry& g) {
     return g == Geometry{0, 0, wide_width, wide_height};
   })) << desktop_->geometry(window);
   ASSERT_EQ(wait_for_screen(window, title, {0, 0, wide_width, wide_height}), std::nullopt)
@@ -525,7 +450,7 @@ TEST_F(ErrorBoxTest, TheBoxShowsTheErrorAndItsMessageGoesToStderr) {
   // Keys other than Y and N belong to the box while it shows and answer nothing: the Y typed
   // after them answers this box, and the next read's error is the second; closing the window
   // answers that one No. Had X or Enter answered, there would be a third, or none.
-  desktop_->type(window, "x\ry");
+  desktop_->send_text(window, "x\ry");
   EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
       << adventure->error_output();
   desktop_->ask_to_close(window);
@@ -556,9 +481,9 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
 
   if (answer.by_mouse) {
     const Geometry& button = answer.go_on ? buttons->first : buttons->second;
-    desktop_->click(window, button.x, button.y);
+    desktop_->send_click(window, button.x, button.y);
   } else {
-    desktop_->type(window, answer.go_on ? "y" : "n");
+    desktop_->send_text(window, answer.go_on ? "y" : "n");
   }
 
   if (answer.go_on) {
