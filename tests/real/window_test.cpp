@@ -24,6 +24,7 @@
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/window_screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -53,7 +54,6 @@ std::size_t pixel_index(int x, int y, int width) {
          static_cast<std::size_t>(x);
 }
 using real_testing::game_palette;
-constexpr Rgb box_button_face{212, 208, 200};
 
 // The game's environment: OpenAL Soft's null back end, and `display` or no display at all.
 std::vector<std::string> game_environment(const std::optional<std::string>& display) {
@@ -415,7 +415,7 @@ class ErrorBoxTest : public RealWindowTest {
           int bottom = -1;
           for (int y = 0; y < shot.height; ++y) {
             for (int x = 0; x < shot.width; ++x) {
-              if (shot.at(x, y) != box_button_face) continue;
+              if (shot.at(x, y) != real_testing::error_box_button_face) continue;
               columns.push_back(x);
               top = std::min(top, y);
               bottom = std::max(bottom, y);

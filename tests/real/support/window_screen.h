@@ -10,6 +10,9 @@
 
 namespace real_testing {
 
+// The face of the run-time error box's Yes and No buttons, a colour outside the game's four.
+inline constexpr Rgb error_box_button_face{212, 208, 200};
+
 // The game's 320 x 200 screen as a 640 x 400 window shows it: one colour index (0 to 3) a
 // pixel, or `not_a_screen_colour`.
 struct WindowScreen {
