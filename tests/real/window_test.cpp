@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness/child_process.h"
+#include "harness/display_connections.h"
 #include "harness/environment.h"
 #include "harness/game_palette.h"
 #include "harness/picture_file.h"
@@ -319,6 +320,58 @@ TEST_F(RealWindowTest, CtrlCInTheWindowEndsTheProgramWithCodeZero) {
   ASSERT_NE(window, 0U);
   desktop_->send_key(window, XK_c, ControlMask);
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
+}
+
+// The window, the game thread and the background thread all reach the display through the
+// main thread's one connection.
+TEST_F(RealWindowTest, TheProgramHoldsOneConnectionToTheDisplay) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  wait_for_credit_line(window);
+  EXPECT_EQ(real_testing::display_connections(adventure->pid(), *server_->display()), 1);
+}
+
+TEST_F(RealWindowTest, F1AtTheCommandLineShowsTheInventoryAndTheKeyAfterItGoesOn) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  std::optional<real_testing::WindowScreen> shown;
+  const auto shows = [&](const std::function<bool(const real_testing::WindowScreen&)>& sign) {
+    return wait_until(
+        [&] {
+          shown = real_testing::screen_in_window(*desktop_, window);
+          return shown && sign(*shown);
+        },
+        20s);
+  };
+  const auto row = [](int number, const std::string& start) {
+    return [=](const real_testing::WindowScreen& screen) {
+      return real_testing::text_row(screen, number).rfind(start, 0) == 0;
+    };
+  };
+  const auto dump = [&] { return shown ? real_testing::text_dump(*shown) : "no screen"; };
+  const fs::path house = fs::path{ADVENTURE_BINARY}.parent_path() / "1.cga";
+
+  // Title, scroll and instructions each take a key; N keeps the window. The bung is found in
+  // the closet, and the prompt after the answer takes a key.
+  desktop_->send_text(window, "   n");
+  ASSERT_TRUE(shows([&](const auto& screen) {
+    return real_testing::picture_share(screen, house) > 0.9;
+  })) << dump();
+  desktop_->send_text(window, "open closet\r");
+  ASSERT_TRUE(shows(row(22, "YOU OPEN THE CLOSET AND SEE A BUNG."))) << dump();
+  desktop_->send_text(window, "x");
+  ASSERT_TRUE(shows(row(22, std::string(40, ' ')))) << dump();
+
+  desktop_->send_key(window, XK_F1);
+  ASSERT_TRUE(shows(row(22, "BUNG, " + std::string(34, ' ')))) << dump();
+  // The key that ends the list is the list's; the command typed after it is answered.
+  desktop_->send_text(window, "x");
+  ASSERT_TRUE(shows(row(22, std::string(40, ' ')))) << dump();
+  desktop_->send_text(window, "look\r");
+  EXPECT_TRUE(shows(row(22, "THIS IS YOUR HOUSE. YOU SEE A CLOSET,"))) << dump();
+  EXPECT_TRUE(adventure->running()) << adventure->error_output();
 }
 
 // A screen wider than the picture's 8:5: with the shape kept, the bars stand left and right.
