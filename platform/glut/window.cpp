@@ -232,8 +232,10 @@ void open_display() {
 }
 
 void run_window(WindowLink& window, KeyBuffer& keys) {
-  GlutWindow glut_window{window, keys};
-  glut_window.run();
+  // On the heap: GCC's optimiser, seeing the whole loop inlined around a window on the stack,
+  // takes the error box's optional for uninitialised.
+  const auto glut_window = std::make_unique<GlutWindow>(window, keys);
+  glut_window->run();
 }
 
 }  // namespace platform::glut
