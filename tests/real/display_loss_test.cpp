@@ -22,6 +22,7 @@
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/error_reports.h"
 #include "real/support/window_screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -138,9 +139,8 @@ Sign prompt(bool shown = true) {
 }
 
 Sign error_reported() {
-  return [](Player& player) {
-    return player.game().error_output().find("Unhandled Error #") != std::string::npos;
-  };
+  return
+      [](Player& player) { return real_testing::error_reports(player.game().error_output()) > 0; };
 }
 
 // Keys for the window, either typed text ('\r' for Enter) or one key with modifiers, and what

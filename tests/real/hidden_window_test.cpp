@@ -20,6 +20,7 @@
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/error_reports.h"
 #include "real/support/window_screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -129,15 +130,6 @@ void PrintTo(const HiddenCase& hidden, std::ostream* out) {
 bool is_error_case(const HiddenCase& hidden) {
   return hidden.request == Request::error_answered_no ||
          hidden.request == Request::error_answered_yes;
-}
-
-int error_count(const std::string& output) {
-  int count = 0;
-  for (auto at = output.find("Unhandled Error #"); at != std::string::npos;
-       at = output.find("Unhandled Error #", at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 bool starts_with(const std::string& text, const std::string& start) {
@@ -302,19 +294,22 @@ TEST_P(HiddenWindowTest, WhatWaitsIsServedWhileHiddenAndTheWindowShowsTheLatestF
       const bool go_on = GetParam().request == Request::error_answered_yes;
       hider_->hide(window);
       desktop_->send_key(window, XK_space);
-      ASSERT_TRUE(wait_until([&] { return error_count(adventure_->error_output()) == 1; }, 10s))
+      ASSERT_TRUE(wait_until(
+          [&] { return real_testing::error_reports(adventure_->error_output()) == 1; }, 10s))
           << adventure_->error_output();
       // Pressed until taken: a key that comes before the box belongs to the game.
       EXPECT_TRUE(wait_until(
           [&] {
             desktop_->send_key(window, go_on ? XK_y : XK_n);
-            return go_on ? error_count(adventure_->error_output()) >= 2 : !adventure_->running();
+            return go_on ? real_testing::error_reports(adventure_->error_output()) >= 2
+                         : !adventure_->running();
           },
           5s))
           << adventure_->error_output();
       if (!go_on) {
         EXPECT_EQ(adventure_->wait_for_exit(1s), 0) << adventure_->error_output();
-        EXPECT_EQ(error_count(adventure_->error_output()), 1) << adventure_->error_output();
+        EXPECT_EQ(real_testing::error_reports(adventure_->error_output()), 1)
+            << adventure_->error_output();
         return;
       }
       hider_->show(window);

@@ -25,6 +25,7 @@
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/error_reports.h"
 #include "real/support/window_screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -448,15 +449,6 @@ class ErrorBoxTest : public RealWindowTest {
 
   std::unique_ptr<Child> start_with_failing_picture() { return start(folder_ / "adventure"); }
 
-  static int error_count(const std::string& output) {
-    int count = 0;
-    for (auto at = output.find("Unhandled Error #"); at != std::string::npos;
-         at = output.find("Unhandled Error #", at + 1)) {
-      ++count;
-    }
-    return count;
-  }
-
   // The centres of the box's buttons, Yes then No, found by their face colour.
   std::optional<std::pair<Geometry, Geometry>> find_buttons(Window window) {
     std::optional<std::pair<Geometry, Geometry>> buttons;
@@ -504,11 +496,12 @@ TEST_F(ErrorBoxTest, TheBoxShowsTheErrorAndItsMessageGoesToStderr) {
   // after them answers this box, and the next read's error is the second; closing the window
   // answers that one No. Had X or Enter answered, there would be a third, or none.
   desktop_->send_text(window, "x\ry");
-  EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+  EXPECT_TRUE(
+      wait_until([&] { return real_testing::error_reports(adventure->error_output()) >= 2; }, 5s))
       << adventure->error_output();
   desktop_->ask_to_close(window);
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
-  EXPECT_EQ(error_count(adventure->error_output()), 2) << adventure->error_output();
+  EXPECT_EQ(real_testing::error_reports(adventure->error_output()), 2) << adventure->error_output();
 }
 
 struct AnswerCase {
@@ -530,7 +523,7 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
   ASSERT_NE(window, 0U);
   const auto buttons = find_buttons(window);
   ASSERT_TRUE(buttons) << "no Yes and No buttons in the window";
-  ASSERT_EQ(error_count(adventure->error_output()), 1);
+  ASSERT_EQ(real_testing::error_reports(adventure->error_output()), 1);
 
   if (answer.by_mouse) {
     const Geometry& button = answer.go_on ? buttons->first : buttons->second;
@@ -541,7 +534,8 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
 
   if (answer.go_on) {
     // The picture's file never opened, so the next step's read fails and asks again.
-    EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+    EXPECT_TRUE(
+        wait_until([&] { return real_testing::error_reports(adventure->error_output()) >= 2; }, 5s))
         << adventure->error_output();
     EXPECT_TRUE(adventure->running());
     // Closing the window answers the waiting box No.
@@ -549,7 +543,7 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
   }
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
   if (!answer.go_on) {
-    EXPECT_EQ(error_count(adventure->error_output()), 1);
+    EXPECT_EQ(real_testing::error_reports(adventure->error_output()), 1);
   }
 }
 
