@@ -16,6 +16,7 @@
 
 #include "harness/child_process.h"
 #include "harness/environment.h"
+#include "harness/game_palette.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
@@ -34,7 +35,7 @@ using real_testing::XServer;
 constexpr int credit_line_top = 2 * 22 * 8;
 constexpr int credit_line_rows = 2 * 8;
 constexpr int window_width = 640;
-constexpr real_testing::Rgb light_grey{170, 170, 170};
+constexpr const real_testing::Rgb& light_grey = real_testing::game_palette[3];
 
 // How often a thread of `pid` has given up the processor of its own accord: once for every
 // sleep it went into.
