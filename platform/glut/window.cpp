@@ -171,8 +171,9 @@ class GlutWindow {
     if (mode_ != DisplayMode::window && next == DisplayMode::window) glutLeaveFullScreen();
     mode_ = next;
     glutPostRedisplay();
-    // freeglut switches in its next pass, and on leaving full screen restores the window's
-    // size in the pass after: the loop must not sleep before both have run.
+    // freeglut switches when it next does its work, at the end of this pass or in the next,
+    // and on leaving full screen restores the window's size only in the pass after that: the
+    // loop must not sleep before both have run.
     freeglut_passes_owed_ = 2;
   }
 
