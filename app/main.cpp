@@ -1,15 +1,20 @@
 #include <pthread.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <variant>
 
+#include "app/blocked_call.h"
 #include "game/adventure.h"
 #include "platform/background_thread.h"
 #include "platform/glut/glut_backend.h"
@@ -32,6 +37,15 @@ void enter_program_folder() {
     std::cerr << "adventure: cannot enter the program's folder: " << error.message() << '\n';
 }
 
+// The last resort says so, and what held the game thread if the kernel can tell: a normal end
+// prints nothing, so a fault in unwinding shows.
+void report_stuck_game_thread(pid_t game_thread) {
+  const std::optional<std::string> blocked = blocked_call(game_thread);
+  std::cerr << "adventure: the game thread did not unwind within " << game_unwind_allowance.count()
+            << " ms" << (blocked ? " (blocked " + *blocked + ")" : std::string{})
+            << "; ending anyway" << std::endl;
+}
+
 void run_game(platform::Runtime& runtime) {
   try {
     game::run_adventure(runtime);
@@ -51,7 +65,8 @@ int main() {
   auto audio = std::move(std::get<std::unique_ptr<platform::openal::AudioOutput>>(opened));
   enter_program_folder();
   // Connecting to the display before any thread starts lets a missing one end the program
-  // at once; the window itself comes last, so the adventure starts before it exists.
+  // at once; the window itself comes last, so the adventure starts before it exists. From
+  // here on the display's loss ends the process wherever the threads are.
   platform::glut::open_display();
 
   platform::glut::WindowLink window;
@@ -60,9 +75,11 @@ int main() {
   backend.listen_to(runtime.keys());
 
   std::promise<void> game_over;
+  std::atomic<pid_t> game_thread_id{0};
   std::thread game_thread{[&] {
     // So that the thread can be told apart in /proc and in a debugger.
     pthread_setname_np(pthread_self(), "game");
+    game_thread_id = gettid();
     run_game(runtime);
     game_over.set_value();
     window.end_window_loop();
@@ -74,6 +91,8 @@ int main() {
         audio->pump(runtime.sound());
         return audio->sounding();
       }};
+  // The window's loop: the main thread is the only one that calls Xlib or GL. The other
+  // threads reach it through `window`, whose every request wakes it.
   platform::glut::run_window(window, runtime.keys());
 
   // The window is closed or the game is over; either way the game thread is to unwind.
@@ -84,7 +103,9 @@ int main() {
   audio.reset();
   if (!game_unwound) {
     // The game thread is stuck in the system (a picture file that is a pipe, a stalled
-    // network folder) and can't be unwound; the player asked to stop, so the process ends.
+    // network folder) and can't be unwound; the player asked to stop, so the process ends,
+    // without the exit handlers that would run under that thread's feet.
+    report_stuck_game_thread(game_thread_id);
     std::_Exit(0);
   }
   game_thread.join();

@@ -55,6 +55,10 @@ void Child::terminate() {
   if (running()) kill(pid_, SIGTERM);
 }
 
+void Child::kill_at_once() {
+  if (running()) kill(pid_, SIGKILL);
+}
+
 std::string Child::error_output() const {
   std::ifstream file{stderr_file_};
   return {std::istreambuf_iterator<char>{file}, {}};

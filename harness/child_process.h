@@ -26,6 +26,8 @@ class Child {
   // The exit code (128 + the signal for a killed process), or nothing if still running.
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   void terminate();
+  // SIGKILL: the process ends at once, as in a crash.
+  void kill_at_once();
   std::string error_output() const;
 
  private:

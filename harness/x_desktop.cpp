@@ -1,5 +1,7 @@
 #include "harness/x_desktop.h"
 
+#include <ostream>
+
 #include "harness/wait_until.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -15,6 +17,18 @@ int ignore_x_errors(Display*, XErrorEvent*) {
   return 0;
 }
 
+// A key or button event for `window`, filled in as the server would fill it.
+template <typename Event>
+Event addressed_to(Display* display, Window window) {
+  Event event{};
+  event.display = display;
+  event.window = window;
+  event.root = DefaultRootWindow(display);
+  event.time = CurrentTime;
+  event.same_screen = True;
+  return event;
+}
+
 std::uint8_t channel(unsigned long pixel, unsigned long mask) {
   if (mask == 0) return 0;
   int shift = 0;
@@ -23,6 +37,10 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry) {
+  return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+" << geometry.y;
+}
 
 XDesktop::XDesktop(const std::string& display_name) : display_{XOpenDisplay(display_name.c_str())} {
   XSetErrorHandler(ignore_x_errors);
@@ -78,6 +96,17 @@ void XDesktop::place(WindowId window, int x, int y) {
   XSync(display_, False);
 }
 
+WindowGeometry XDesktop::geometry(WindowId window) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, window, &attributes) == 0) return {};
+  return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+WindowPixels XDesktop::screenshot(WindowId window) {
+  const WindowGeometry size = geometry(window);
+  return pixels(window, 0, 0, size.width, size.height);
+}
+
 WindowPixels XDesktop::pixels(WindowId window, int x, int y, int width, int height) {
   XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned int>(width),
                             static_cast<unsigned int>(height), AllPlanes, ZPixmap);
@@ -119,6 +148,36 @@ void XDesktop::press_key(KeySymbol key, bool with_control) {
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (with_control) XTestFakeKeyEvent(display_, control, False, CurrentTime);
+  XFlush(display_);
+}
+
+void XDesktop::send_key(WindowId window, KeySymbol key, unsigned int modifiers) {
+  auto event = addressed_to<XKeyEvent>(display_, window);
+  event.keycode = XKeysymToKeycode(display_, key);
+  event.state = modifiers;
+  event.type = KeyPress;
+  XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+  event.type = KeyRelease;
+  XSendEvent(display_, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+  XFlush(display_);
+}
+
+void XDesktop::send_text(WindowId window, const std::string& text) {
+  for (const char character : text) {
+    send_key(window, character == '\r' ? XK_Return : static_cast<KeySymbol>(character));
+  }
+}
+
+void XDesktop::send_click(WindowId window, int x, int y) {
+  auto event = addressed_to<XButtonEvent>(display_, window);
+  event.x = x;
+  event.y = y;
+  event.button = Button1;
+  event.type = ButtonPress;
+  XSendEvent(display_, window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
+  event.type = ButtonRelease;
+  event.state = Button1Mask;
+  XSendEvent(display_, window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
   XFlush(display_);
 }
 

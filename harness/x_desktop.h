@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ using WindowId = unsigned long;
 using KeySymbol = unsigned long;
 
 using Rgb = std::array<std::uint8_t, 3>;
+
+// Where a window stands on the screen, and its size, in pixels.
+struct WindowGeometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowGeometry&) const = default;
+};
+
+// As "640x400+0+0".
+std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry);
 
 // A rectangle of a window's pixels, row by row.
 struct WindowPixels {
@@ -55,8 +68,11 @@ class XDesktop {
   std::string title(WindowId window);
 
   void place(WindowId window, int x, int y);
+  WindowGeometry geometry(WindowId window);
   // The pixels of the window's rectangle at (x, y); empty unless it lies wholly on the screen.
   WindowPixels pixels(WindowId window, int x, int y, int width, int height);
+  // All of the window's pixels, as `pixels` gives them.
+  WindowPixels screenshot(WindowId window);
 
   // What the window manager's close button sends: WM_DELETE_WINDOW.
   void ask_to_close(WindowId window);
@@ -65,6 +81,16 @@ class XDesktop {
   // the input focus, so give it the focus first.
   void focus(WindowId window);
   void press_key(KeySymbol key, bool with_control = false);
+
+  // Key and button events sent straight to the window, filled in as the server would fill
+  // them: they reach it without the focus, even while it is hidden, and carry `modifiers`
+  // (Xlib's ShiftMask, ControlMask, Mod1Mask for Alt) without holding the keyboard's own
+  // keys down.
+  void send_key(WindowId window, KeySymbol key, unsigned int modifiers = 0);
+  // One send_key a character; '\r' stands for Enter.
+  void send_text(WindowId window, const std::string& text);
+  // The left button pressed and released at (x, y) of the window.
+  void send_click(WindowId window, int x, int y);
 
  private:
   _XDisplay* display_;

@@ -44,6 +44,13 @@ XServer::XServer(int width, int height) : log_{next_log()} {
   if (!number.empty() && server_->running()) display_ = ":" + number;
 }
 
+void XServer::kill_at_once() {
+  using namespace std::chrono_literals;
+  if (!server_) return;
+  server_->kill_at_once();
+  server_->wait_for_exit(5s);
+}
+
 XServer::~XServer() {
   using namespace std::chrono_literals;
   if (server_) {

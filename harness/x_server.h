@@ -20,6 +20,9 @@ class XServer {
 
   // The display's name, once the server takes connections.
   const std::optional<std::string>& display() const { return display_; }
+  // Kills the server as a crash would, and waits until it has gone: every client's
+  // connection breaks.
+  void kill_at_once();
 
  private:
   std::filesystem::path log_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/glut/display_connection.h"
 #include "platform/glut/display_mode.h"
 #include "platform/glut/error_box.h"
 #include "platform/glut/frame_renderer.h"
@@ -34,9 +35,10 @@ void report_failures_as(const char* what_failed) {
   glutInitErrorFuncUcall(fail, const_cast<char*>(what_failed));
 }
 
-// The window and its callbacks. Main thread only: every method but the constructor runs
-// inside glutMainLoop, and none blocks. With no timer and no idle callback, freeglut sleeps
-// until the window has an event; the link's waker sends one whenever something waits.
+// The window, its callbacks and its loop. Main thread only. The loop lets freeglut handle what
+// the display has sent, serves what waits in the link, then sleeps until the display sends
+// more or the link wakes it: freeglut calls the display callback only for a window it counts
+// as visible, so nothing the game waits for is served there.
 class GlutWindow {
  public:
   GlutWindow(WindowLink& link, KeyBuffer& keys)
@@ -49,13 +51,9 @@ class GlutWindow {
     glutCreateWindow("Untitled");
     report_failures_as("window failure");
     renderer_ = std::make_unique<FrameRenderer>();
-    if (!link_.waker().attach_to_current_window()) {
-      std::fprintf(stderr, "adventure: window failure: no second connection to the display\n");
-      std::fflush(stderr);
-      std::_Exit(1);
-    }
+    DisplayConnection display = DisplayConnection::of_current_context();
 
-    glutDisplayFuncUcall([](void* self) { static_cast<GlutWindow*>(self)->display(); }, this);
+    glutDisplayFuncUcall([](void* self) { static_cast<GlutWindow*>(self)->draw(); }, this);
     glutReshapeFuncUcall([](int width, int height,
                             void* self) { static_cast<GlutWindow*>(self)->reshape(width, height); },
                          this);
@@ -70,26 +68,41 @@ class GlutWindow {
         },
         this);
     glutCloseFuncUcall([](void* self) { static_cast<GlutWindow*>(self)->close(); }, this);
-    glutMainLoop();
-    link_.waker().detach();
+
+    for (;;) {
+      glutMainLoopEvent();
+      if (leaving_ || link_.window_loop_end_requested()) break;
+      serve_waiting();
+      if (freeglut_passes_owed_ > 0) {
+        --freeglut_passes_owed_;
+      } else {
+        display.sleep_until_news(link_.wake());
+      }
+    }
+    // The window and the display connection go while this object is there for the close
+    // callback, not in freeglut's exit handler after main has returned.
+    glutExit();
   }
 
  private:
-  // Every wake of the loop ends here, so this is where the requests are served.
-  void display() {
-    if (!renderer_) return;
-    if (link_.window_loop_end_requested()) {
-      glutLeaveMainLoop();
-      return;
-    }
+  // The frame, the error question and the full-screen request that the other threads left in
+  // the link.
+  void serve_waiting() {
     if (link_.take_full_screen_request() && mode_ == DisplayMode::window) {
       enter_mode(DisplayMode::full_screen_stretched);
     }
-    show_waiting_question();
+    bool changed = show_waiting_question();
     if (link_.frames().version() != drawn_version_) {
       drawn_version_ = link_.frames().copy_latest(*frame_);
       renderer_->upload(*frame_);
+      changed = true;
     }
+    // Drawn even while the window is hidden: once shown, it shows the latest frame.
+    if (changed) draw();
+  }
+
+  void draw() {
+    if (!renderer_) return;
     renderer_->draw(width_, height_, picture_area(mode_, width_, height_), box_ ? &*box_ : nullptr);
     glutSwapBuffers();
   }
@@ -111,7 +124,7 @@ class GlutWindow {
         keys_.request_program_end();
         link_.error_question().answer(false);
         // Ends the program even when the game thread can't hear the request.
-        glutLeaveMainLoop();
+        leaving_ = true;
         return;
       case KeyAction::Kind::pause:
         if (!box_) keys_.request_pause();
@@ -146,12 +159,11 @@ class GlutWindow {
   }
 
   void close() {
-    // Before the window goes, so that no wake can reach a window that no longer exists.
-    link_.waker().detach();
     keys_.request_program_end();
     link_.error_question().close();
     // The GL context is still current here and goes with the window.
     renderer_.reset();
+    leaving_ = true;
   }
 
   void enter_mode(DisplayMode next) {
@@ -159,16 +171,21 @@ class GlutWindow {
     if (mode_ != DisplayMode::window && next == DisplayMode::window) glutLeaveFullScreen();
     mode_ = next;
     glutPostRedisplay();
+    // freeglut switches when it next does its work, at the end of this pass or in the next,
+    // and on leaving full screen restores the window's size only in the pass after that: the
+    // loop must not sleep before both have run.
+    freeglut_passes_owed_ = 2;
   }
 
-  void show_waiting_question() {
+  // True when the box has come or gone.
+  bool show_waiting_question() {
     std::optional<WaitingQuestion> waiting = link_.error_question().waiting();
     const bool same = waiting.has_value() == question_.has_value() &&
                       (!waiting || waiting->number == question_->number);
-    if (same) return;
+    if (same) return false;
     question_ = std::move(waiting);
     lay_out_box();
-    glutPostRedisplay();
+    return true;
   }
 
   void lay_out_box() {
@@ -200,6 +217,8 @@ class GlutWindow {
   std::optional<WaitingQuestion> question_;
   std::optional<ErrorBox> box_;
   BoxButton pressed_ = BoxButton::none;
+  bool leaving_ = false;
+  int freeglut_passes_owed_ = 0;
 };
 
 }  // namespace
@@ -208,13 +227,16 @@ void open_display() {
   int argument_count = 1;
   char program_name[] = "adventure";
   char* arguments[] = {program_name, nullptr};
+  end_program_on_display_loss();
   report_failures_as("cannot open the display");
   glutInit(&argument_count, arguments);
 }
 
 void run_window(WindowLink& window, KeyBuffer& keys) {
-  GlutWindow glut_window{window, keys};
-  glut_window.run();
+  // On the heap: GCC's optimiser, seeing the whole loop inlined around a window on the stack,
+  // takes the error box's optional for uninitialised.
+  const auto glut_window = std::make_unique<GlutWindow>(window, keys);
+  glut_window->run();
 }
 
 }  // namespace platform::glut

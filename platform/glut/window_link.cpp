@@ -5,17 +5,17 @@ namespace platform::glut {
 void WindowLink::show_frame(const Frame& pixels) {
   build_rgb_frame(pixels, *built_frame_);
   frames_.publish(*built_frame_);
-  waker_.wake();
+  wake_.wake();
 }
 
 void WindowLink::request_full_screen() {
   full_screen_requested_ = true;
-  waker_.wake();
+  wake_.wake();
 }
 
 void WindowLink::end_window_loop() {
   window_loop_end_requested_ = true;
-  waker_.wake();
+  wake_.wake();
 }
 
 }  // namespace platform::glut

@@ -17,6 +17,7 @@
 
 #include "harness/child_process.h"
 #include "harness/environment.h"
+#include "harness/game_palette.h"
 #include "harness/thread_switches.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
@@ -36,7 +37,7 @@ using real_testing::XServer;
 constexpr int credit_line_top = 2 * 22 * 8;
 constexpr int credit_line_rows = 2 * 8;
 constexpr int window_width = 640;
-constexpr real_testing::Rgb light_grey{170, 170, 170};
+constexpr const real_testing::Rgb& light_grey = real_testing::game_palette[3];
 
 // How often each thread of `pid` has gone to sleep so far, by name; the window's thread is
 // the main one.

@@ -1,10 +1,13 @@
 // The real binary with its title picture a named pipe that nobody writes: the game thread
-// blocks in the file read for good, and the player must still be able to end the program.
+// blocks in the file read for good, and the player must still be able to end the program,
+// which then says that the game thread did not unwind. Beside it, the same ends with a real
+// title picture, which unwind cleanly and say nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/window_screen.h"
 
 // Last: it defines macros that clash with the headers above.
 #include <X11/keysym.h>
@@ -57,6 +61,7 @@ bool reading_from(pid_t pid, const fs::path& file) {
 
 struct StopCase {
   const char* name;
+  bool title_is_a_pipe;
   bool close_button;
 };
 
@@ -71,14 +76,28 @@ class StuckReadTest : public testing::TestWithParam<StopCase> {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::copy_file(ADVENTURE_BINARY, folder_ / "adventure");
-    ASSERT_EQ(mkfifo((folder_ / "intro.cga").c_str(), 0644), 0);
+    if (GetParam().title_is_a_pipe) {
+      ASSERT_EQ(mkfifo(title().c_str(), 0644), 0);
+    } else {
+      fs::copy_file(fs::path{ADVENTURE_BINARY}.parent_path() / "intro.cga", title());
+    }
   }
   void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path title() const { return folder_ / "intro.cga"; }
 
   fs::path folder_;
 };
 
-TEST_P(StuckReadTest, EndsTheProgramWithCodeZeroWithinASecond) {
+// The title's credit line, printed on text row 23 once the picture is drawn and the tune has
+// played.
+bool shows_credit_line(real_testing::XDesktop& desktop, real_testing::WindowId window) {
+  const auto screen = real_testing::screen_in_window(desktop, window);
+  return screen &&
+         real_testing::text_row(*screen, 23).find("BY BRASKLEWORTHEN") != std::string::npos;
+}
+
+TEST_P(StuckReadTest, EndsTheProgramWithCodeZeroWithinASecondSayingSoOnlyWhenStuck) {
   const real_testing::XServer server{1024, 768};
   ASSERT_TRUE(server.display()) << "Xvfb did not start";
   real_testing::XDesktop desktop{*server.display()};
@@ -90,8 +109,15 @@ TEST_P(StuckReadTest, EndsTheProgramWithCodeZeroWithinASecond) {
   ASSERT_TRUE(adventure.started());
   const auto window = desktop.find_window(10s);
   ASSERT_TRUE(window) << adventure.error_output();
-  ASSERT_TRUE(wait_until([&] { return reading_from(adventure.pid(), folder_ / "intro.cga"); }, 10s))
-      << "the game never blocked reading its title picture";
+  if (GetParam().title_is_a_pipe) {
+    ASSERT_TRUE(wait_until([&] { return reading_from(adventure.pid(), title()); }, 10s))
+        << "the game never blocked reading its title picture";
+  } else {
+    // Only a window wholly on the screen can be read back.
+    desktop.place(*window, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return shows_credit_line(desktop, *window); }, 20s))
+        << "the title never reached its key wait; stderr: " << adventure.error_output();
+  }
 
   const auto asked = Clock::now();
   if (GetParam().close_button) {
@@ -102,10 +128,21 @@ TEST_P(StuckReadTest, EndsTheProgramWithCodeZeroWithinASecond) {
   }
   EXPECT_EQ(adventure.wait_for_exit(5s), 0) << adventure.error_output();
   EXPECT_LT(Clock::now() - asked, 1s);
+  const std::string said = adventure.error_output();
+  if (GetParam().title_is_a_pipe) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("the game thread did not unwind"), std::string::npos) << said;
+    EXPECT_NE(said.find("reading " + title().string()), std::string::npos) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(RealWindow, StuckReadTest,
-                         testing::Values(StopCase{"CloseButton", true}, StopCase{"CtrlC", false}),
+                         testing::Values(StopCase{"PipeCloseButton", true, true},
+                                         StopCase{"PipeCtrlC", true, false},
+                                         StopCase{"PictureCloseButton", false, true},
+                                         StopCase{"PictureCtrlC", false, false}),
                          [](const testing::TestParamInfo<StopCase>& stop) {
                            return std::string{stop.param.name};
                          });

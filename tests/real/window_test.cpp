@@ -18,11 +18,15 @@
 #include <vector>
 
 #include "harness/child_process.h"
+#include "harness/display_connections.h"
 #include "harness/environment.h"
+#include "harness/game_palette.h"
 #include "harness/picture_file.h"
 #include "harness/wait_until.h"
 #include "harness/x_desktop.h"
 #include "harness/x_server.h"
+#include "real/support/error_reports.h"
+#include "real/support/window_screen.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -51,8 +55,7 @@ std::size_t pixel_index(int x, int y, int width) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
          static_cast<std::size_t>(x);
 }
-constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
-constexpr Rgb box_button_face{212, 208, 200};
+using real_testing::game_palette;
 
 // The game's environment: OpenAL Soft's null back end, and `display` or no display at all.
 std::vector<std::string> game_environment(const std::optional<std::string>& display) {
@@ -60,17 +63,7 @@ std::vector<std::string> game_environment(const std::optional<std::string>& disp
   return real_testing::environment_with({"ALSOFT_DRIVERS=null", "DISPLAY=" + *display});
 }
 
-struct Geometry {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const Geometry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Geometry& geometry) {
-  return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+" << geometry.y;
-}
+using Geometry = real_testing::WindowGeometry;
 
 // The 320 x 200 colour indices the title screen starts with: the intro picture file drawn at
 // (0, 0) on a black screen. Nothing when the build left no picture to compare against.
@@ -89,77 +82,6 @@ std::optional<std::vector<std::uint8_t>> title_screen_from(const fs::path& pictu
   return screen;
 }
 
-// The test's X server as XDesktop sees it, with what only this test needs: the window's
-// geometry, and key and button events sent straight to the window, which carry modifiers
-// without holding the keyboard's own keys down.
-class Desktop : public real_testing::XDesktop {
- public:
-  using XDesktop::XDesktop;
-
-  // True once the last test's window has gone with its process.
-  bool wait_for_no_window() {
-    return wait_until([&] { return !titled_window(); }, 5s);
-  }
-
-  Geometry geometry(Window window) {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display(), window, &attributes);
-    return {attributes.x, attributes.y, attributes.width, attributes.height};
-  }
-
-  bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
-    return wait_until([&] { return wanted(geometry(window)); }, 10s);
-  }
-
-  Screenshot screenshot(Window window) {
-    const Geometry size = geometry(window);
-    return pixels(window, 0, 0, size.width, size.height);
-  }
-
-  void send_key(Window window, KeySym key, unsigned int modifiers = 0) {
-    auto event = addressed_to<XKeyEvent>(window);
-    event.keycode = XKeysymToKeycode(display(), key);
-    event.state = modifiers;
-    event.type = KeyPress;
-    XSendEvent(display(), window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
-    event.type = KeyRelease;
-    XSendEvent(display(), window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display());
-  }
-
-  void type(Window window, const std::string& keys) {
-    for (const char key : keys) {
-      send_key(window, key == '\r' ? XK_Return : static_cast<KeySym>(key));
-    }
-  }
-
-  void click(Window window, int x, int y) {
-    auto event = addressed_to<XButtonEvent>(window);
-    event.x = x;
-    event.y = y;
-    event.button = Button1;
-    event.type = ButtonPress;
-    XSendEvent(display(), window, True, ButtonPressMask, reinterpret_cast<XEvent*>(&event));
-    event.type = ButtonRelease;
-    event.state = Button1Mask;
-    XSendEvent(display(), window, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
-    XFlush(display());
-  }
-
- private:
-  // A key or button event for `window`, filled in as the server would fill it.
-  template <typename Event>
-  Event addressed_to(Window window) const {
-    Event event{};
-    event.display = display();
-    event.window = window;
-    event.root = DefaultRootWindow(display());
-    event.time = CurrentTime;
-    event.same_screen = True;
-    return event;
-  }
-};
-
 // Compares a screenshot with a 320 x 200 screen of colour indices shown in `picture` (window
 // pixels, scaled by the nearest pixel), black elsewhere; screen rows from `rows` on are left
 // out. Returns a description of the differences, or nothing when they agree.
@@ -173,13 +95,13 @@ std::optional<std::string> screen_difference(const Screenshot& shot,
     for (int x = 0; x < shot.width; ++x) {
       const bool inside = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
                           y < picture.y + picture.height;
-      Rgb expected = palette[0];
+      Rgb expected = game_palette[0];
       if (inside) {
         // Pixel centres: no centre ever falls on a texel's edge at the sizes tested.
         const int source_x = (2 * (x - picture.x) + 1) * screen_width / (2 * picture.width);
         const int source_y = (2 * (y - picture.y) + 1) * screen_height / (2 * picture.height);
         if (source_y >= rows) continue;
-        expected = palette[screen[pixel_index(source_x, source_y, screen_width)]];
+        expected = game_palette[screen[pixel_index(source_x, source_y, screen_width)]];
       }
       if (shot.at(x, y) == expected) continue;
       if (differences++ == 0) {
@@ -204,7 +126,7 @@ std::optional<std::string> twice_size_fault(const Screenshot& shot) {
     for (int x = 0; x < shot.width; x += 2) {
       const Rgb& colour = shot.at(x, y);
       const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-      if (std::find(palette.begin(), palette.end(), colour) == palette.end()) {
+      if (std::find(game_palette.begin(), game_palette.end(), colour) == game_palette.end()) {
         return "a colour outside the four at " + where;
       }
       if (shot.at(x + 1, y) != colour || shot.at(x, y + 1) != colour ||
@@ -221,8 +143,9 @@ std::vector<std::uint8_t> screen_shown_at_twice_size(const Screenshot& shot) {
   std::vector<std::uint8_t> screen;
   for (int y = 0; y < screen_height; ++y) {
     for (int x = 0; x < screen_width; ++x) {
-      const auto colour = std::find(palette.begin(), palette.end(), shot.at(2 * x, 2 * y));
-      screen.push_back(static_cast<std::uint8_t>(colour - palette.begin()));
+      const auto colour =
+          std::find(game_palette.begin(), game_palette.end(), shot.at(2 * x, 2 * y));
+      screen.push_back(static_cast<std::uint8_t>(colour - game_palette.begin()));
     }
   }
   return screen;
@@ -238,9 +161,10 @@ class RealWindowTest : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(server_->display()) << "Xvfb did not start";
-    desktop_ = std::make_unique<Desktop>(*server_->display());
+    desktop_ = std::make_unique<real_testing::XDesktop>(*server_->display());
     ASSERT_TRUE(desktop_->connected());
-    ASSERT_TRUE(desktop_->wait_for_no_window()) << "the last test's window is still there";
+    ASSERT_TRUE(wait_until([&] { return !desktop_->titled_window(); }, 5s))
+        << "the last test's window is still there";
   }
 
   std::unique_ptr<Child> start(const fs::path& binary = ADVENTURE_BINARY) {
@@ -258,9 +182,12 @@ class RealWindowTest : public testing::Test {
     EXPECT_TRUE(window) << "no window; stderr: " << child.error_output();
     if (!window) return 0;
     desktop_->place(*window, 0, 0);
-    EXPECT_TRUE(desktop_->wait_for_geometry(
-        *window, [](const Geometry& g) { return g.x == 0 && g.y == 0; }));
+    EXPECT_TRUE(wait_for_geometry(*window, [](const Geometry& g) { return g.x == 0 && g.y == 0; }));
     return *window;
+  }
+
+  bool wait_for_geometry(Window window, const std::function<bool(const Geometry&)>& wanted) {
+    return wait_until([&] { return wanted(desktop_->geometry(window)); }, 10s);
   }
 
   // The title screen that the build's intro picture gives, or nothing without one.
@@ -291,7 +218,7 @@ class RealWindowTest : public testing::Test {
           shot = desktop_->screenshot(window);
           for (int y = 2 * title_text_top; y < 2 * (title_text_top + 8) && y < shot.height; ++y) {
             for (int x = 0; x < shot.width; ++x) {
-              if (shot.at(x, y) == palette[3]) return true;
+              if (shot.at(x, y) == game_palette[3]) return true;
             }
           }
           return false;
@@ -307,7 +234,7 @@ class RealWindowTest : public testing::Test {
   }
 
   static std::unique_ptr<XServer> server_;
-  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<real_testing::XDesktop> desktop_;
 };
 
 std::unique_ptr<XServer> RealWindowTest::server_;
@@ -342,7 +269,7 @@ TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWind
     return g == Geometry{0, 0, server_width, server_height};
   };
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  ASSERT_TRUE(desktop_->wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
+  ASSERT_TRUE(wait_for_geometry(window, covers_the_server)) << desktop_->geometry(window);
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, server_width, server_height}), std::nullopt)
       << "stretched over the whole screen";
 
@@ -353,7 +280,7 @@ TEST_F(RealWindowTest, AltEnterCyclesStretchedThenShapeKeptFullScreenThenTheWind
   EXPECT_TRUE(covers_the_server(desktop_->geometry(window)));
 
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  EXPECT_TRUE(desktop_->wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
+  EXPECT_TRUE(wait_for_geometry(window, [&](const Geometry& g) { return g == windowed; }))
       << desktop_->geometry(window) << " instead of " << windowed;
   EXPECT_EQ(wait_for_screen(window, title, {0, 0, 640, 400}), std::nullopt);
   EXPECT_TRUE(adventure->running()) << "Alt+Enter is the window's own, not a key for the game";
@@ -364,12 +291,12 @@ TEST_F(RealWindowTest, KeysTypedInTheWindowPlayTheGameToFullScreenAndQuit) {
   const Window window = window_of(*adventure);
   ASSERT_NE(window, 0U);
   // Title, scroll and instructions each take a key; Y at the question asks for full screen.
-  desktop_->type(window, "   y");
-  EXPECT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+  desktop_->send_text(window, "   y");
+  EXPECT_TRUE(wait_for_geometry(window, [](const Geometry& g) {
     return g.width == server_width && g.height == server_height;
   })) << desktop_->geometry(window);
 
-  desktop_->type(window, "quit\r");
+  desktop_->send_text(window, "quit\r");
   // The closing prompt drops keys typed before it, so keep pressing until it has seen one.
   EXPECT_TRUE(wait_until(
       [&] {
@@ -396,6 +323,58 @@ TEST_F(RealWindowTest, CtrlCInTheWindowEndsTheProgramWithCodeZero) {
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
 }
 
+// The window, the game thread and the background thread all reach the display through the
+// main thread's one connection.
+TEST_F(RealWindowTest, TheProgramHoldsOneConnectionToTheDisplay) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  wait_for_credit_line(window);
+  EXPECT_EQ(real_testing::display_connections(adventure->pid(), *server_->display()), 1);
+}
+
+TEST_F(RealWindowTest, F1AtTheCommandLineShowsTheInventoryAndTheKeyAfterItGoesOn) {
+  auto adventure = start();
+  const Window window = window_of(*adventure);
+  ASSERT_NE(window, 0U);
+  std::optional<real_testing::WindowScreen> shown;
+  const auto shows = [&](const std::function<bool(const real_testing::WindowScreen&)>& sign) {
+    return wait_until(
+        [&] {
+          shown = real_testing::screen_in_window(*desktop_, window);
+          return shown && sign(*shown);
+        },
+        20s);
+  };
+  const auto row = [](int number, const std::string& start) {
+    return [=](const real_testing::WindowScreen& screen) {
+      return real_testing::text_row(screen, number).rfind(start, 0) == 0;
+    };
+  };
+  const auto dump = [&] { return shown ? real_testing::text_dump(*shown) : "no screen"; };
+  const fs::path house = fs::path{ADVENTURE_BINARY}.parent_path() / "1.cga";
+
+  // Title, scroll and instructions each take a key; N keeps the window. The bung is found in
+  // the closet, and the prompt after the answer takes a key.
+  desktop_->send_text(window, "   n");
+  ASSERT_TRUE(shows([&](const auto& screen) {
+    return real_testing::picture_share(screen, house) > 0.9;
+  })) << dump();
+  desktop_->send_text(window, "open closet\r");
+  ASSERT_TRUE(shows(row(22, "YOU OPEN THE CLOSET AND SEE A BUNG."))) << dump();
+  desktop_->send_text(window, "x");
+  ASSERT_TRUE(shows(row(22, std::string(40, ' ')))) << dump();
+
+  desktop_->send_key(window, XK_F1);
+  ASSERT_TRUE(shows(row(22, "BUNG, " + std::string(34, ' ')))) << dump();
+  // The key that ends the list is the list's; the command typed after it is answered.
+  desktop_->send_text(window, "x");
+  ASSERT_TRUE(shows(row(22, std::string(40, ' ')))) << dump();
+  desktop_->send_text(window, "look\r");
+  EXPECT_TRUE(shows(row(22, "THIS IS YOUR HOUSE. YOU SEE A CLOSET,"))) << dump();
+  EXPECT_TRUE(adventure->running()) << adventure->error_output();
+}
+
 // A screen wider than the picture's 8:5: with the shape kept, the bars stand left and right.
 class WideScreenTest : public RealWindowTest {
  protected:
@@ -415,7 +394,7 @@ TEST_F(WideScreenTest, TheShapeKeptFullScreenCentresThePictureBetweenEqualBars) 
   const std::vector<std::uint8_t> title = screen_shown_at_twice_size(twice_size);
 
   desktop_->send_key(window, XK_Return, Mod1Mask);
-  ASSERT_TRUE(desktop_->wait_for_geometry(window, [](const Geometry& g) {
+  ASSERT_TRUE(wait_for_geometry(window, [](const Geometry& g) {
     return g == Geometry{0, 0, wide_width, wide_height};
   })) << desktop_->geometry(window);
   ASSERT_EQ(wait_for_screen(window, title, {0, 0, wide_width, wide_height}), std::nullopt)
@@ -470,15 +449,6 @@ class ErrorBoxTest : public RealWindowTest {
 
   std::unique_ptr<Child> start_with_failing_picture() { return start(folder_ / "adventure"); }
 
-  static int error_count(const std::string& output) {
-    int count = 0;
-    for (auto at = output.find("Unhandled Error #"); at != std::string::npos;
-         at = output.find("Unhandled Error #", at + 1)) {
-      ++count;
-    }
-    return count;
-  }
-
   // The centres of the box's buttons, Yes then No, found by their face colour.
   std::optional<std::pair<Geometry, Geometry>> find_buttons(Window window) {
     std::optional<std::pair<Geometry, Geometry>> buttons;
@@ -490,7 +460,7 @@ class ErrorBoxTest : public RealWindowTest {
           int bottom = -1;
           for (int y = 0; y < shot.height; ++y) {
             for (int x = 0; x < shot.width; ++x) {
-              if (shot.at(x, y) != box_button_face) continue;
+              if (shot.at(x, y) != real_testing::error_box_button_face) continue;
               columns.push_back(x);
               top = std::min(top, y);
               bottom = std::max(bottom, y);
@@ -525,12 +495,13 @@ TEST_F(ErrorBoxTest, TheBoxShowsTheErrorAndItsMessageGoesToStderr) {
   // Keys other than Y and N belong to the box while it shows and answer nothing: the Y typed
   // after them answers this box, and the next read's error is the second; closing the window
   // answers that one No. Had X or Enter answered, there would be a third, or none.
-  desktop_->type(window, "x\ry");
-  EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+  desktop_->send_text(window, "x\ry");
+  EXPECT_TRUE(
+      wait_until([&] { return real_testing::error_reports(adventure->error_output()) >= 2; }, 5s))
       << adventure->error_output();
   desktop_->ask_to_close(window);
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
-  EXPECT_EQ(error_count(adventure->error_output()), 2) << adventure->error_output();
+  EXPECT_EQ(real_testing::error_reports(adventure->error_output()), 2) << adventure->error_output();
 }
 
 struct AnswerCase {
@@ -552,18 +523,19 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
   ASSERT_NE(window, 0U);
   const auto buttons = find_buttons(window);
   ASSERT_TRUE(buttons) << "no Yes and No buttons in the window";
-  ASSERT_EQ(error_count(adventure->error_output()), 1);
+  ASSERT_EQ(real_testing::error_reports(adventure->error_output()), 1);
 
   if (answer.by_mouse) {
     const Geometry& button = answer.go_on ? buttons->first : buttons->second;
-    desktop_->click(window, button.x, button.y);
+    desktop_->send_click(window, button.x, button.y);
   } else {
-    desktop_->type(window, answer.go_on ? "y" : "n");
+    desktop_->send_text(window, answer.go_on ? "y" : "n");
   }
 
   if (answer.go_on) {
     // The picture's file never opened, so the next step's read fails and asks again.
-    EXPECT_TRUE(wait_until([&] { return error_count(adventure->error_output()) >= 2; }, 5s))
+    EXPECT_TRUE(
+        wait_until([&] { return real_testing::error_reports(adventure->error_output()) >= 2; }, 5s))
         << adventure->error_output();
     EXPECT_TRUE(adventure->running());
     // Closing the window answers the waiting box No.
@@ -571,7 +543,7 @@ TEST_P(ErrorBoxAnswerTest, YesGoesOnToTheNextStepAndNoEndsTheProgramWithCodeZero
   }
   EXPECT_EQ(adventure->wait_for_exit(5s), 0) << adventure->error_output();
   if (!answer.go_on) {
-    EXPECT_EQ(error_count(adventure->error_output()), 1);
+    EXPECT_EQ(real_testing::error_reports(adventure->error_output()), 1);
   }
 }
 

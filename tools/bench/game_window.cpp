@@ -4,19 +4,21 @@
 #include <array>
 #include <thread>
 
+#include "harness/game_palette.h"
+
 namespace bench {
 namespace {
 
+using real_testing::game_palette;
 using real_testing::Rgb;
 using real_testing::WindowPixels;
 
 constexpr int scale = 2;
 constexpr int cell_pixels = 8 * scale;
-constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
 
 bool all_black(const WindowPixels& pixels) {
   return std::all_of(pixels.pixels.begin(), pixels.pixels.end(),
-                     [](const Rgb& pixel) { return pixel == palette[0]; });
+                     [](const Rgb& pixel) { return pixel == game_palette[0]; });
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ bool GameWindow::shows_picture(const Picture& picture, int rows) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const std::uint8_t colour = picture.colours[static_cast<std::size_t>(y * picture.width + x)];
-      if (shot.at(x * scale, y * scale) != palette[colour]) return false;
+      if (shot.at(x * scale, y * scale) != game_palette[colour]) return false;
     }
   }
   return true;

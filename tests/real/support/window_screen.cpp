@@ -3,25 +3,21 @@
 #include <array>
 #include <cstddef>
 
+#include "harness/game_palette.h"
 #include "harness/picture_file.h"
 #include "platform/cell_reading.h"
 #include "platform/screen.h"
 
-// Last: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
-
 namespace real_testing {
 namespace {
-
-constexpr std::array<Rgb, 4> palette{{{0, 0, 0}, {0, 170, 170}, {170, 0, 170}, {170, 170, 170}}};
 
 std::size_t pixel_index(int x, int y) {
   return static_cast<std::size_t>(y) * platform::screen_width + static_cast<std::size_t>(x);
 }
 
 std::uint8_t colour_index(const Rgb& rgb) {
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    if (palette[i] == rgb) return static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < game_palette.size(); ++i) {
+    if (game_palette[i] == rgb) return static_cast<std::uint8_t>(i);
   }
   return WindowScreen::not_a_screen_colour;
 }
@@ -31,18 +27,24 @@ std::uint8_t colour_index(const Rgb& rgb) {
 std::optional<WindowScreen> screen_in_window(XDesktop& desktop, WindowId window) {
   constexpr int width = 2 * platform::screen_width;
   constexpr int height = 2 * platform::screen_height;
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(desktop.display(), window, &attributes) == 0 ||
-      attributes.width != width || attributes.height != height) {
+  const WindowGeometry size = desktop.geometry(window);
+  if (size.width != width || size.height != height) return std::nullopt;
+  return screen_in_area(desktop, window, {0, 0, width, height});
+}
+
+std::optional<WindowScreen> screen_in_area(XDesktop& desktop, WindowId window,
+                                           const WindowGeometry& area) {
+  const WindowPixels shot = desktop.screenshot(window);
+  if (shot.empty() || area.x + area.width > shot.width || area.y + area.height > shot.height) {
     return std::nullopt;
   }
-  const WindowPixels shot = desktop.pixels(window, 0, 0, width, height);
-  if (shot.empty()) return std::nullopt;
   WindowScreen screen;
   screen.colours.reserve(pixel_index(0, platform::screen_height));
   for (int y = 0; y < platform::screen_height; ++y) {
     for (int x = 0; x < platform::screen_width; ++x) {
-      screen.colours.push_back(colour_index(shot.at(2 * x, 2 * y)));
+      const int shown_x = area.x + (2 * x + 1) * area.width / (2 * platform::screen_width);
+      const int shown_y = area.y + (2 * y + 1) * area.height / (2 * platform::screen_height);
+      screen.colours.push_back(colour_index(shot.at(shown_x, shown_y)));
     }
   }
   return screen;
