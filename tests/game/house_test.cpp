@@ -186,7 +186,7 @@ TEST(CommandsEverywhere, QuitEndsAndFullscreenAsksForFullScreen) {
   EXPECT_EQ(s.row(22), padded("I'M NOT SURE WHAT YOU MEAN.")) << "Q alone is no command";
   s.type("x");
   s.command("quit");
-  EXPECT_EQ(s.row(25).substr(0, 25), "Press any key to continue");
+  EXPECT_EQ(s.row(25), padded("Press any key to continue"));
   s.type("x");
   EXPECT_TRUE(s.finished());
 }
