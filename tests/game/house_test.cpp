@@ -52,6 +52,7 @@ TEST(House, TheBungAndTheFeatherAreFoundWithTheFindTuneAndFoundAgainOnceUsedUp) 
   EXPECT_EQ(s.row(22), padded("YOU OPEN THE CLOSET AND SEE A BUNG."));
   EXPECT_EQ(s.state().has_bung, 0) << "the bung counted before its tune ended";
   s.advance(2);
+  EXPECT_EQ(s.row(23), with_prompt("YOU PICK IT UP."));
   EXPECT_EQ(s.state().has_bung, 1);
   const std::size_t notes_after_find = s.notes().size();
   EXPECT_EQ(notes_after_find, 7U) << "the find tune has seven notes";
