@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/adventure_session.h"
+#include "support/everything_carried.h"
 #include "support/scratch_picture_folder.h"
 #include "support/text_rows.h"
 
@@ -40,30 +41,6 @@ GameState with_the_command_line_of(GameState expected, const GameState& actual) 
 }
 
 void nothing(GameState&) {}
-
-// Everything carried and every obstacle gone but the character still hungry, so that a
-// command that changes more than it says is seen to; each case then sets what its command
-// reads.
-void carrying_everything(GameState& st) {
-  st.dwarf_asleep = 1;
-  st.bucket_state = game::bucket_with_hole;
-  st.has_mushroom = 1;
-  st.bird_gone = 1;
-  st.has_bung = 1;
-  st.has_feather = 1;
-  st.gold_coins = 100;
-  st.has_bark = 1;
-  st.has_pie = 1;
-  st.has_pole = 1;
-  st.has_fish = 1;
-  st.has_worm = 1;
-  st.has_thermal_pod = 1;
-  st.vegetables_count = 2;
-  st.has_sword = 1;
-  st.dog_gone = 1;
-  st.yeti_gone = 1;
-  st.tiger_present = 0;
-}
 
 TEST(CommandsEverywhere, EachAnswersByTheStateWaitsItsKeysAndChangesOnlyWhatItSays) {
   struct Case {
@@ -211,7 +188,7 @@ TEST(CommandsEverywhere, EachAnswersByTheStateWaitsItsKeysAndChangesOnlyWhatItSa
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string{c.what} + ": " + c.typed);
     AdventureSession s{Target::house, [&c](GameState& st) {
-                         carrying_everything(st);
+                         testing_support::carry_everything(st);
                          c.set_up(st);
                        }};
     GameState expected = s.state();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/adventure_session.h"
+#include "support/everything_carried.h"
 #include "support/reading_player.h"
 #include "support/scratch_picture_folder.h"
 
@@ -114,26 +115,9 @@ class PlayAgain : public testing::Test {
 
 // Every variable of the first game away from its new-game value when the player dies.
 void play_out(GameState& st) {
+  testing_support::carry_everything(st);
   st.has_eaten = 1;
-  st.dwarf_asleep = 1;
-  st.bucket_state = game::bucket_of_poison;
-  st.has_mushroom = 1;
   st.timed_scene = game::scene_wizard;
-  st.bird_gone = 1;
-  st.has_bung = 1;
-  st.has_feather = 1;
-  st.gold_coins = 150;
-  st.has_bark = 1;
-  st.has_pie = 1;
-  st.has_pole = 1;
-  st.has_fish = 1;
-  st.has_worm = 1;
-  st.has_thermal_pod = 1;
-  st.vegetables_count = 2;
-  st.has_sword = 1;
-  st.dog_gone = 1;
-  st.yeti_gone = 1;
-  st.tiger_present = 0;
 }
 
 TEST_F(PlayAgain, AfterAPlayedGameTheStateAndEveryPlaceAreAsInTheFirstGame) {

@@ -11,6 +11,9 @@ namespace {
 
 using testing_support::AdventureSession;
 using testing_support::blank_row;
+using testing_support::full_block_row;
+using testing_support::light_shade_row;
+using testing_support::medium_shade_row;
 using testing_support::padded;
 
 TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
@@ -28,12 +31,9 @@ TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
   s.advance(1.9);
   EXPECT_FALSE(s.row_starts_with(5, "            INSTRUCTIONS")) << "the scroll ended early";
   s.advance(0.2);
-  const std::string full_block(40, '\xdb');
-  const std::string medium_shade(40, '\xb1');
-  const std::string light_shade(40, '\xb0');
-  const std::string instructions[] = {full_block,
-                                      medium_shade,
-                                      light_shade,
+  const std::string instructions[] = {full_block_row,
+                                      medium_shade_row,
+                                      light_shade_row,
                                       blank_row,
                                       padded("            INSTRUCTIONS"),
                                       blank_row,
@@ -46,9 +46,9 @@ TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
                                       padded("Enjoy yourself and try to beat the EVIL"),
                                       padded("WIZARD."),
                                       blank_row,
-                                      light_shade,
-                                      medium_shade,
-                                      full_block};
+                                      light_shade_row,
+                                      medium_shade_row,
+                                      full_block_row};
   for (int row = 1; row <= 18; ++row) {
     EXPECT_EQ(s.row(row), instructions[row - 1]) << "row " << row << "\n" << s.screen_dump();
   }

@@ -13,6 +13,9 @@ namespace {
 using game::Target;
 using testing_support::AdventureSession;
 using testing_support::blank_row;
+using testing_support::full_block_row;
+using testing_support::light_shade_row;
+using testing_support::medium_shade_row;
 using testing_support::padded;
 
 void carry_the_pod(game::GameState& s) {
@@ -31,12 +34,9 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
   s.advance(4.5);
   s.command("throw thermal pod");
   const double won = s.now();
-  const std::string full_block(40, '\xdb');
-  const std::string medium_shade(40, '\xb1');
-  const std::string light_shade(40, '\xb0');
-  const std::string expected_rows[] = {full_block,
-                                       medium_shade,
-                                       light_shade,
+  const std::string expected_rows[] = {full_block_row,
+                                       medium_shade_row,
+                                       light_shade_row,
                                        blank_row,
                                        padded("            CONGRATULATIONS"),
                                        blank_row,
@@ -45,9 +45,9 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
                                        padded("CREATED FOR STORYSMITHON 2020."),
                                        padded("               THE END."),
                                        blank_row,
-                                       light_shade,
-                                       medium_shade,
-                                       full_block,
+                                       light_shade_row,
+                                       medium_shade_row,
+                                       full_block_row,
                                        blank_row};
   for (int row = 1; row <= 15; ++row) {
     EXPECT_EQ(s.row(row), expected_rows[row - 1]) << "row " << row << "\n" << s.screen_dump();
