@@ -76,6 +76,9 @@ struct GameState {
   platform::PictureBuffer pie_picture{pie_picture_elements};
   platform::PictureBuffer full_picture{full_picture_elements};
   platform::PictureBuffer room_picture{room_picture_elements};
+
+  // Every variable at once, so that one added later is compared too.
+  bool operator==(const GameState&) const = default;
 };
 
 }  // namespace game

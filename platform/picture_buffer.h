@@ -18,6 +18,7 @@ class PictureBuffer {
   std::span<std::uint8_t> element(std::size_t index) { return {bytes_.data() + index * 4, 4}; }
   std::span<std::uint8_t> bytes() { return bytes_; }
   std::span<const std::uint8_t> bytes() const { return bytes_; }
+  bool operator==(const PictureBuffer&) const = default;
 
  private:
   std::vector<std::uint8_t> bytes_;

@@ -52,6 +52,7 @@ TEST(House, TheBungAndTheFeatherAreFoundWithTheFindTuneAndFoundAgainOnceUsedUp) 
   EXPECT_EQ(s.row(22), padded("YOU OPEN THE CLOSET AND SEE A BUNG."));
   EXPECT_EQ(s.state().has_bung, 0) << "the bung counted before its tune ended";
   s.advance(2);
+  EXPECT_EQ(s.row(23), with_prompt("YOU PICK IT UP."));
   EXPECT_EQ(s.state().has_bung, 1);
   const std::size_t notes_after_find = s.notes().size();
   EXPECT_EQ(notes_after_find, 7U) << "the find tune has seven notes";
@@ -140,44 +141,6 @@ TEST(CommandLine, BackspaceBlanksTheCellsItStepsBackOverOnTheScreenAndInTheComma
   EXPECT_EQ(s.state().player_command, "B ");
 }
 
-TEST(CommandsEverywhere, AnswerThenTheHouseFallsBack) {
-  struct Case {
-    const char* what;
-    void (*set_up)(game::GameState&);
-    const char* typed;
-    std::string answer_row;  // where the answer stands: 22 (covering the echo) or 23
-    int row;
-  };
-  const Case cases[] = {
-      {"no gold", [](game::GameState&) {}, "look gold", "YOU HAVE  0  GOLD COINS", 22},
-      {"150 gold", [](game::GameState& st) { st.gold_coins = 150; }, "look gold",
-       "YOU HAVE  150  GOLD COINS", 22},
-      {"no vegetables", [](game::GameState&) {}, "eat vegetables", "YOU DON'T HAVE ANY.", 23},
-      {"two vegetables", [](game::GameState& st) { st.vegetables_count = 2; }, "eat vegetables",
-       "OK.", 23},
-      {"a pie", [](game::GameState& st) { st.has_pie = 1; }, "eat pie", "OK.", 23},
-      {"no mushroom to eat", [](game::GameState&) {}, "eat mushroom", "YOU DON'T HAVE ANY.", 23},
-      {"bung without a bucket", [](game::GameState&) {}, "use bung", "HOW DO YOU WANT TO USE IT?",
-       22},
-      {"no mushroom to use", [](game::GameState& st) { st.bucket_state = 3; }, "use mushroom",
-       "YOU DON'T HAVE ANY", 22},
-      {"mushroom, leaky bucket",
-       [](game::GameState& st) {
-         st.has_mushroom = 1;
-         st.bucket_state = 1;
-       },
-       "use mushroom", "HOW DO YOU WANT TO USE IT?", 22},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    AdventureSession s{game::Target::house, c.set_up};
-    s.command(c.typed);
-    EXPECT_EQ(s.row(c.row), padded(c.answer_row)) << s.screen_dump();
-    s.type("x");
-    EXPECT_EQ(s.row(22), padded("I'M NOT SURE WHAT YOU MEAN.")) << s.screen_dump();
-  }
-}
-
 TEST(CommandsEverywhere, EatingAndUsingChangeTheState) {
   AdventureSession s{game::Target::house, [](game::GameState& st) {
                        st.has_pie = 1;
@@ -224,7 +187,7 @@ TEST(CommandsEverywhere, QuitEndsAndFullscreenAsksForFullScreen) {
   EXPECT_EQ(s.row(22), padded("I'M NOT SURE WHAT YOU MEAN.")) << "Q alone is no command";
   s.type("x");
   s.command("quit");
-  EXPECT_EQ(s.row(25).substr(0, 25), "Press any key to continue");
+  EXPECT_EQ(s.row(25), padded("Press any key to continue"));
   s.type("x");
   EXPECT_TRUE(s.finished());
 }

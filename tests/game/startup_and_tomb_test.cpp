@@ -3,39 +3,62 @@
 #include <string>
 
 #include "support/adventure_session.h"
+#include "support/scratch_picture_folder.h"
+#include "support/screen_text.h"
 #include "support/text_rows.h"
 
 namespace {
 
 using testing_support::AdventureSession;
 using testing_support::blank_row;
+using testing_support::full_block_row;
+using testing_support::light_shade_row;
+using testing_support::medium_shade_row;
+using testing_support::padded;
 
 TEST(StartupScreens, FollowOneAnotherWithTheirPausesAndKeys) {
+  testing_support::ScratchPictureFolder folder;
   AdventureSession s;
   EXPECT_EQ(s.row(23).substr(15, 22), std::string(22, ' '))
       << "the credit line came before the title tune let go";
   s.advance(0.9);
   EXPECT_EQ(s.row(23).substr(15, 22), std::string(22, ' '));
   s.advance(0.2);
-  EXPECT_EQ(s.row(23).substr(15, 22), "BY BRASKLEWORTHEN 2020") << s.screen_dump();
+  EXPECT_EQ(s.row(23), std::string(15, ' ') + "BY BRASKLEWORTHEN 2020   ") << s.screen_dump();
 
   s.type("x");
   s.type("x");  // typed ahead during the scroll's pause
   s.advance(1.9);
   EXPECT_FALSE(s.row_starts_with(5, "            INSTRUCTIONS")) << "the scroll ended early";
   s.advance(0.2);
-  EXPECT_EQ(s.row(5), "            INSTRUCTIONS" + std::string(16, ' ')) << s.screen_dump();
-  EXPECT_EQ(s.row(7), "Type North, South, East or West to Move.");
-  EXPECT_EQ(s.row(1), std::string(40, '\xdb'));
-  EXPECT_EQ(s.row(2), std::string(40, '\xb1'));
-  EXPECT_EQ(s.row(3), std::string(40, '\xb0'));
-  EXPECT_EQ(s.row(18), std::string(40, '\xdb'));
-  EXPECT_FALSE(s.row_starts_with(20, "PRESS ANY KEY TO CONTINUE"));
+  const std::string instructions[] = {full_block_row,
+                                      medium_shade_row,
+                                      light_shade_row,
+                                      blank_row,
+                                      padded("            INSTRUCTIONS"),
+                                      blank_row,
+                                      "Type North, South, East or West to Move.",
+                                      padded("Use words like GET, THROW, OPEN, EAT,"),
+                                      padded("USE, or other action words to interact"),
+                                      padded("with the world. "),
+                                      padded("Press F1 for a list of your inventory."),
+                                      padded("Type QUIT to end the game."),
+                                      padded("Enjoy yourself and try to beat the EVIL"),
+                                      padded("WIZARD."),
+                                      blank_row,
+                                      light_shade_row,
+                                      medium_shade_row,
+                                      full_block_row};
+  for (int row = 1; row <= 18; ++row) {
+    EXPECT_EQ(s.row(row), instructions[row - 1]) << "row " << row << "\n" << s.screen_dump();
+  }
+  EXPECT_EQ(s.row(20), blank_row);
   s.advance(2.1);
-  EXPECT_TRUE(s.row_starts_with(20, "PRESS ANY KEY TO CONTINUE")) << s.screen_dump();
+  EXPECT_EQ(s.row(20), padded("PRESS ANY KEY TO CONTINUE")) << s.screen_dump();
 
   s.type("x");
-  EXPECT_TRUE(s.row_starts_with(1, "DO YOU WANT FULL SCREEN? (Y/N)")) << s.screen_dump();
+  EXPECT_EQ(s.row(1), padded("DO YOU WANT FULL SCREEN? (Y/N)")) << s.screen_dump();
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(s.row(row), blank_row) << "row " << row;
   s.type("y");
   s.advance(1.9);
   EXPECT_FALSE(s.backend().full_screen_requested()) << "answered before its 2-second pause";
@@ -67,8 +90,10 @@ TEST(Tomb, DeathByMushroomThenPlayAgainResetsTheGame) {
   s.state().has_mushroom = 1;
   s.state().gold_coins = 150;
   s.command("eat mushroom");
-  EXPECT_TRUE(s.row_starts_with(22, "OK.")) << s.screen_dump();
-  EXPECT_TRUE(s.row_starts_with(23, "YOU DON'T FEEL WELL."));
+  EXPECT_EQ(s.row(21), padded("eat mushroom")) << "the second line did not scroll\n"
+                                               << s.screen_dump();
+  EXPECT_EQ(s.row(22), padded("OK."));
+  EXPECT_EQ(s.row(23), padded("YOU DON'T FEEL WELL."));
   s.type("x");
   EXPECT_TRUE(s.row_starts_with(23, "DORN HAS DIED. PRESS (F) TO PAY RESPECT")) << s.screen_dump();
   s.type("y");
@@ -104,6 +129,36 @@ TEST(Tomb, F1ShowsTheInventoryDuringALaterGamesStartupScreens) {
   EXPECT_NE(s.state().picture_name, "scroll") << "the inventory's key also ended the title";
   s.type("x");
   EXPECT_EQ(s.state().picture_name, "scroll");
+}
+
+// A tomb picture over the whole screen in cyan, which reads as no character: each line shows
+// exactly where it was printed, and which rows the scroll and the closing prompt paint black.
+TEST(Tomb, ItsLinesTheScrollAndTheClosingPromptStandOnTheirRowsOverThePicture) {
+  testing_support::ScratchPictureFolder folder;
+  folder.write_plain_picture("tomb", 320, 200, 1);
+  const auto over_picture = [](const std::string& text) {
+    return text + std::string(40 - text.size(), testing_support::unreadable_cell);
+  };
+  const std::string picture_row = over_picture("");
+  const std::string death_line = "DORN HAS DIED. PRESS (F) TO PAY RESPECT";
+  AdventureSession s{game::Target::house, [](game::GameState& st) { st.has_mushroom = 1; }};
+  s.command("eat mushroom");
+  s.type("x");
+  EXPECT_EQ(s.row(22), picture_row) << s.screen_dump();
+  EXPECT_EQ(s.row(23), over_picture(death_line));
+  EXPECT_EQ(s.row(24), picture_row);
+  EXPECT_EQ(s.row(25), picture_row);
+
+  s.type("f");
+  EXPECT_EQ(s.row(21), picture_row) << s.screen_dump();
+  EXPECT_EQ(s.row(22), over_picture(death_line)) << "the question did not scroll the screen";
+  EXPECT_EQ(s.row(23), over_picture("DO YOU WANT TO PLAY AGAIN"));
+  EXPECT_EQ(s.row(24), blank_row);
+  EXPECT_EQ(s.row(25), picture_row) << "the scroll moved the last row";
+
+  s.type("n");
+  EXPECT_EQ(s.row(24), blank_row) << s.screen_dump();
+  EXPECT_EQ(s.row(25), padded("Press any key to continue")) << "the last row was not cleared";
 }
 
 TEST(Tomb, AnyKeyButYEndsTheProgramAfterTheClosingPrompt) {

@@ -9,6 +9,7 @@
 #include "support/screen_text.h"
 #include "support/stepped_clock_run.h"
 #include "support/text_rows.h"
+#include "support/tiger_scene.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ using testing_support::CommandAnswer;
 using testing_support::padded;
 
 namespace geometry = game::picture_geometry;
+namespace tiger_scene = testing_support::tiger_scene;
+using tiger_scene::left_edge_after;
 
 constexpr int tiger_colour = 2;
 constexpr int band_colour = 1;
@@ -31,14 +34,14 @@ class TigerRoom : public testing::Test {
  protected:
   TigerRoom() {
     folder_.write_picture("8", 320, 94, [](int x, int y) {
-      return x >= geometry::tiger.rect.x1 && y >= geometry::tiger.rect.y1 ? tiger_colour : 0;
+      return x >= tiger_scene::captured.x1 && y >= tiger_scene::captured.y1 ? tiger_colour : 0;
     });
   }
 
   // The tiger's left edge on a row it covers: the first magenta pixel right of the room's
   // box, or -1.
   static int tiger_left_edge(AdventureSession& s) {
-    for (int x = geometry::tiger_gone.rect.x1; x < 320; ++x) {
+    for (int x = tiger_scene::gone_box.x1; x < 320; ++x) {
       if (s.pixel(x, 60) == tiger_colour) return x;
     }
     return -1;
@@ -50,23 +53,22 @@ class TigerRoom : public testing::Test {
 TEST_F(TigerRoom, TigerCreepsTenPixelsASecondAndStrikesOnItsFourteenthStep) {
   AdventureSession s{Target::tiger_room, [](game::GameState&) {}};
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
-  EXPECT_EQ(s.state().sprite_x, 222);
-  EXPECT_EQ(tiger_left_edge(s), 222);
-  for (int step = 1; step <= 13; ++step) {
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[0]);
+  EXPECT_EQ(tiger_left_edge(s), left_edge_after[0]);
+  for (int step = 1; step <= tiger_scene::last_step_survived; ++step) {
     SCOPED_TRACE(step);
-    const float x = 222.0F - 10.0F * static_cast<float>(step);
-    ASSERT_TRUE(s.advance_until([&] { return s.state().sprite_x == x; }, 1.1));
-    EXPECT_NEAR(s.now(), step, 0.05);
+    const int x = left_edge_after[step];
+    ASSERT_TRUE(s.advance_until([&] { return s.state().sprite_x == static_cast<float>(x); }, 1.1));
+    EXPECT_NEAR(s.now(), step, 0.05) << "one step a second";
     EXPECT_EQ(tiger_left_edge(s), x) << "the tiger is drawn where it stands";
-    EXPECT_EQ(s.pixel(static_cast<int>(x) + 98, 60), band_colour) << "the band clears behind it";
-    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, geometry::tiger_drawn_top), tiger_colour)
-        << "drawn from row 37 on";
-    EXPECT_EQ(s.pixel(static_cast<int>(x) + 50, geometry::tiger_step.rect.y1), band_colour);
+    EXPECT_EQ(s.pixel(x + tiger_scene::width, 60), band_colour) << "the band clears behind it";
+    EXPECT_EQ(s.pixel(x + 50, tiger_scene::drawn_top), tiger_colour) << "drawn from row 37 on";
+    EXPECT_EQ(s.pixel(x + 50, tiger_scene::step_box.y1), band_colour);
   }
   EXPECT_FALSE(tomb_shown(s)) << "the thirteenth step kept the player alive";
   ASSERT_TRUE(s.advance_until([&] { return tomb_shown(s); }, 1.1)) << s.screen_dump();
-  EXPECT_NEAR(s.now(), 14, 0.05);
-  EXPECT_EQ(s.state().sprite_x, 82);
+  EXPECT_NEAR(s.now(), tiger_scene::seconds_to_strike, 0.05);
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[tiger_scene::striking_step]);
 }
 
 TEST_F(TigerRoom, AHalfTypedCommandIsLostWhenTheTigerStrikes) {
@@ -80,12 +82,12 @@ TEST_F(TigerRoom, AHalfTypedCommandIsLostWhenTheTigerStrikes) {
 TEST_F(TigerRoom, FishGivenInTimeSendsTheTigerAwayForGood) {
   AdventureSession s{Target::tiger_room, [](game::GameState& st) { st.has_fish = 1; }};
   s.advance(5.5);
-  ASSERT_EQ(s.state().sprite_x, 172);
+  ASSERT_EQ(s.state().sprite_x, left_edge_after[5]);
   s.command("throw fish");
   EXPECT_TRUE(s.row_starts_with(22, "THE TIGER LEAVES.")) << s.screen_dump();
   EXPECT_EQ(s.state().tiger_present, 0);
   EXPECT_EQ(s.state().has_fish, 0);
-  constexpr geometry::Rect gone = geometry::tiger_gone.rect;
+  constexpr geometry::Rect gone = tiger_scene::gone_box;
   EXPECT_EQ(s.pixel(gone.x1, gone.y1), band_colour);
   EXPECT_EQ(s.pixel(gone.x2, gone.y2), band_colour);
   EXPECT_EQ(s.pixel(gone.x1 - 1, 60), 0);
@@ -93,7 +95,7 @@ TEST_F(TigerRoom, FishGivenInTimeSendsTheTigerAwayForGood) {
   EXPECT_EQ(s.pixel(200, gone.y2 + 1), tiger_colour) << "and its bottom row";
 
   s.advance(20);
-  EXPECT_EQ(s.state().sprite_x, 172) << "the tiger moved after it left";
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[5]) << "the tiger moved after it left";
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
   s.type("x");
   s.command("give fish");
@@ -115,7 +117,9 @@ TEST_F(TigerRoom, ATickBetweenTheAnswerAndTheTimerSwitchingOffStillMovesTheTiger
     float tiger_x_after;
     bool killed;
   };
-  for (const Case& c : {Case{5.5, 162, false}, Case{13.5, 82, true}}) {
+  for (const Case& c :
+       {Case{5.5, static_cast<float>(left_edge_after[6]), false},
+        Case{13.5, static_cast<float>(left_edge_after[tiger_scene::striking_step]), true}}) {
     SCOPED_TRACE(c.typed_at);
     testing_support::SteppedClockRun run;
     run.type_at(c.typed_at, "give fish\r");
@@ -156,12 +160,12 @@ TEST_F(TigerRoom, AnswersWhileTheTigerIsThere) {
 
 TEST_F(TigerRoom, EnteredWithTheTigerGoneHidesItAndStopsTheClock) {
   AdventureSession s{Target::tiger_room, [](game::GameState& st) { st.tiger_present = 0; }};
-  EXPECT_EQ(s.pixel(geometry::tiger_gone.rect.x1, geometry::tiger_gone.rect.y1), band_colour);
+  EXPECT_EQ(s.pixel(tiger_scene::gone_box.x1, tiger_scene::gone_box.y1), band_colour);
   EXPECT_EQ(s.pixel(250, 60), band_colour);
-  EXPECT_EQ(s.pixel(250, geometry::tiger.rect.y1), tiger_colour)
+  EXPECT_EQ(s.pixel(250, tiger_scene::captured.y1), tiger_colour)
       << "the box starts one row below the tiger";
   s.advance(20);
-  EXPECT_EQ(s.state().sprite_x, 222);
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[0]);
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
   s.command("look");
   EXPECT_TRUE(s.row_starts_with(22, "THERE IS NOTHING OF INTEREST HERE"));
@@ -170,20 +174,21 @@ TEST_F(TigerRoom, EnteredWithTheTigerGoneHidesItAndStopsTheClock) {
 TEST_F(TigerRoom, WestAndBackRestartsTheTigerAtItsPlace) {
   AdventureSession s{Target::tiger_room, [](game::GameState& st) { st.yeti_gone = 1; }};
   s.advance(3.5);
-  ASSERT_EQ(s.state().sprite_x, 192);
+  ASSERT_EQ(s.state().sprite_x, left_edge_after[3]);
   s.command("w");
   EXPECT_EQ(s.state().picture_name, "4") << "west leads to the yeti bridge";
   EXPECT_EQ(s.state().timed_scene, game::scene_none);
   s.advance(5);
-  EXPECT_EQ(s.state().sprite_x, 192) << "the ticks left running moved the tiger";
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[3]) << "the ticks left running moved the tiger";
 
   s.command("e");
   EXPECT_EQ(s.state().picture_name, "8");
-  EXPECT_EQ(s.state().sprite_x, 222);
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[0]);
   s.advance(0.9);
-  EXPECT_EQ(s.state().sprite_x, 222) << "the old beat went on after the timer was set again";
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[0])
+      << "the old beat went on after the timer was set again";
   s.advance(0.2);
-  EXPECT_EQ(s.state().sprite_x, 212);
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[1]);
 }
 
 // Picture "AA1", the wizard's sprite, is a small grey square.
@@ -191,16 +196,18 @@ TEST_F(TigerRoom, GoEndWithTheTigerThereLetsItGoOnStrikingInTheCavern) {
   folder_.write_plain_picture("AA1", 8, 8, 3);
   AdventureSession s{Target::tiger_room, [](game::GameState&) {}};
   s.advance(2.5);
-  ASSERT_EQ(s.state().sprite_x, 202);
+  ASSERT_EQ(s.state().sprite_x, left_edge_after[2]);
   s.command("go end");
   EXPECT_TRUE(s.row_starts_with(22, "YOU ARE STANDING IN THE CAVERN")) << s.screen_dump();
   EXPECT_EQ(s.state().timed_scene, game::scene_tiger);
 
   s.advance(1.9);
-  EXPECT_EQ(s.state().sprite_x, 202) << "the cavern's timer setting restarts the beat at 2 s";
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[2])
+      << "the cavern's timer setting restarts the beat at 2 s";
   s.advance(0.2);
-  EXPECT_EQ(s.state().sprite_x, 192);
-  EXPECT_EQ(s.pixel(192, 37), 3) << "the cavern's own sprite is drawn in the tiger's place";
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[3]);
+  EXPECT_EQ(s.pixel(left_edge_after[3], tiger_scene::drawn_top), 3)
+      << "the cavern's own sprite is drawn in the tiger's place";
   EXPECT_EQ(s.pixel(250, 60), band_colour) << "no tiger is drawn";
 
   ASSERT_TRUE(s.advance_until([&] { return tomb_shown(s); }, 30)) << s.screen_dump();
@@ -216,7 +223,7 @@ TEST_F(TigerRoom, GoEndThenPassingTheCavernsTextsHandsTheTimerToTheWizard) {
   s.type("x");
   EXPECT_EQ(s.state().timed_scene, game::scene_wizard);
   s.advance(10.5);
-  EXPECT_EQ(s.state().sprite_x, 202);
+  EXPECT_EQ(s.state().sprite_x, left_edge_after[2]);
   EXPECT_EQ(s.state().wizard_ticks_left, 25);
 }
 

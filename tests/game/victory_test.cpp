@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/picture_geometry.h"
 #include "support/adventure_session.h"
 #include "support/scratch_picture_folder.h"
 #include "support/screen_text.h"
@@ -14,9 +13,10 @@ namespace {
 using game::Target;
 using testing_support::AdventureSession;
 using testing_support::blank_row;
+using testing_support::full_block_row;
+using testing_support::light_shade_row;
+using testing_support::medium_shade_row;
 using testing_support::padded;
-
-namespace geometry = game::picture_geometry;
 
 void carry_the_pod(game::GameState& s) {
   s.has_thermal_pod = 1;
@@ -34,12 +34,9 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
   s.advance(4.5);
   s.command("throw thermal pod");
   const double won = s.now();
-  const std::string full_block(40, '\xdb');
-  const std::string medium_shade(40, '\xb1');
-  const std::string light_shade(40, '\xb0');
-  const std::string expected_rows[] = {full_block,
-                                       medium_shade,
-                                       light_shade,
+  const std::string expected_rows[] = {full_block_row,
+                                       medium_shade_row,
+                                       light_shade_row,
                                        blank_row,
                                        padded("            CONGRATULATIONS"),
                                        blank_row,
@@ -48,9 +45,9 @@ TEST_F(Victory, ClosingScreenPausesThreeSecondsThenTakesTwoKeysAndTheClosingProm
                                        padded("CREATED FOR STORYSMITHON 2020."),
                                        padded("               THE END."),
                                        blank_row,
-                                       light_shade,
-                                       medium_shade,
-                                       full_block,
+                                       light_shade_row,
+                                       medium_shade_row,
+                                       full_block_row,
                                        blank_row};
   for (int row = 1; row <= 15; ++row) {
     EXPECT_EQ(s.row(row), expected_rows[row - 1]) << "row " << row << "\n" << s.screen_dump();
@@ -96,6 +93,8 @@ TEST_F(Victory, ShowsTheMeltedWizardWithItsTwoLinesFirst) {
   run.type_at(1, "throw thermal pod\r");
   std::string first_line;
   int wizard_sprite = -1;
+  int left_of_wizard_sprite = -1;
+  int above_wizard_sprite = -1;
   int cavern_sprite = -1;
   int cavern = -1;
   run.watch_screen([&](testing_support::SteppedClockRun&,
@@ -105,14 +104,18 @@ TEST_F(Victory, ShowsTheMeltedWizardWithItsTwoLinesFirst) {
       return;
     }
     first_line = testing_support::text_row(screen, 22);
-    wizard_sprite = screen.pixel(geometry::melting_wizard.x, geometry::melting_wizard.y);
-    cavern_sprite = screen.pixel(geometry::wizard.x, geometry::wizard.y);
+    wizard_sprite = screen.pixel(39, 7);
+    left_of_wizard_sprite = screen.pixel(38, 7);
+    above_wizard_sprite = screen.pixel(39, 6);
+    cavern_sprite = screen.pixel(109, 65);
     cavern = screen.pixel(300, 100);
   });
   run.run(Target::wizards_cavern, carry_the_pod, 10,
           testing_support::SteppedClockRun::Ending::still_going);
   EXPECT_EQ(first_line, padded("THE THERMAL POD MELTS THE WIZARD."));
-  EXPECT_EQ(wizard_sprite, 3);
+  EXPECT_EQ(wizard_sprite, 3) << "the melting wizard's corner stands at (39, 7)";
+  EXPECT_EQ(left_of_wizard_sprite, 1);
+  EXPECT_EQ(above_wizard_sprite, 1);
   EXPECT_EQ(cavern_sprite, 2);
   EXPECT_EQ(cavern, 1);
   EXPECT_EQ(run.state().picture_name, "WIZ");

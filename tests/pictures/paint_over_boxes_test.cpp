@@ -9,11 +9,13 @@
 
 #include "game/picture_geometry.h"
 #include "picture_file.h"
+#include "support/tiger_scene.h"
 
 namespace picture_tests {
 namespace {
 
 namespace geometry = game::picture_geometry;
+namespace tiger_scene = testing_support::tiger_scene;
 using geometry::Capture;
 using geometry::PaintOverBox;
 
@@ -158,14 +160,11 @@ constexpr Rect first_small_yeti_under_its_box{
     geometry::small_yeti1.rect.x2, geometry::small_yeti1.rect.y2};
 
 const WipedAreaCase wiped_area_cases[] = {
-    // One row above the tiger's steps and one below the box that hides it once gone: the
-    // tiger is drawn one row lower than it was captured.
     {geometry::tiger.picture,
      "band the tiger crosses",
-     {geometry::tiger_gone.rect.x1, geometry::tiger_step.rect.y1 - 1, geometry::tiger_gone.rect.x2,
-      geometry::tiger_gone.rect.y2 + 1},
-     geometry::tiger_step.colour,
-     {geometry::tiger.rect}},
+     tiger_scene::crossed_band,
+     geometry::cyan,
+     {tiger_scene::captured}},
     {geometry::yeti_struck.picture,
      "around the standing yeti",
      geometry::yeti_struck.rect,
@@ -214,25 +213,24 @@ INSTANTIATE_TEST_SUITE_P(AllWipedAreas, WipedAreaTest, testing::ValuesIn(wiped_a
 // must be plain ice or a trail is left behind.
 TEST(TigerTrailTest, TopAndBottomRowsOfTheCapturedTigerArePlain) {
   const Picture picture = load_picture(geometry::tiger.picture);
-  const Rect& tiger = geometry::tiger.rect;
+  const Rect& tiger = tiger_scene::captured;
   for (const int row : {tiger.top(), tiger.bottom()}) {
     for (int x = tiger.left(); x <= tiger.right(); ++x) {
-      ASSERT_EQ(picture.at(x, row), geometry::tiger_step.colour)
-          << "at (" << x << ", " << row << ")";
+      ASSERT_EQ(picture.at(x, row), geometry::cyan) << "at (" << x << ", " << row << ")";
     }
   }
 }
 
-// The tiger room as the game paints it: the tiger cut out, `steps` tiger steps ten pixels apart,
-// then the fish given and the tiger hidden.
+// The tiger room as the scene paints it: the tiger cut out, `steps` tiger steps, then the
+// fish given and the tiger hidden.
 Picture tiger_room_after_the_fish(int steps) {
   Picture screen = load_picture(geometry::tiger.picture);
-  const Picture tiger = screen.crop(geometry::tiger.rect);
+  const Picture tiger = screen.crop(tiger_scene::captured);
   for (int step = 1; step <= steps; ++step) {
-    screen.fill(geometry::tiger_step.rect, geometry::tiger_step.colour);
-    screen.draw(tiger, geometry::tiger.rect.x1 - 10 * step, geometry::tiger_drawn_top);
+    screen.fill(tiger_scene::step_box, geometry::cyan);
+    screen.draw(tiger, tiger_scene::left_edge_after[step], tiger_scene::drawn_top);
   }
-  screen.fill(geometry::tiger_gone.rect, geometry::tiger_gone.colour);
+  screen.fill(tiger_scene::gone_box, geometry::cyan);
   return screen;
 }
 
@@ -241,12 +239,11 @@ class TigerGoneTest : public testing::TestWithParam<int> {};
 // Wherever the tiger stood when it took the fish, nothing of it may be left on the ice.
 TEST_P(TigerGoneTest, LeavesPlainIceWhereverTheTigerStood) {
   const Picture screen = tiger_room_after_the_fish(GetParam());
-  const Rect band{geometry::tiger_gone.rect.x1, geometry::tiger_step.rect.y1 - 1,
-                  geometry::tiger_gone.rect.x2, geometry::tiger_gone.rect.y2 + 1};
+  const Rect& band = tiger_scene::crossed_band;
   int stray = 0;
   for (int y = band.top(); y <= band.bottom(); ++y) {
     for (int x = band.left(); x <= band.right(); ++x) {
-      if (screen.at(x, y) != geometry::tiger_gone.colour) {
+      if (screen.at(x, y) != geometry::cyan) {
         ADD_FAILURE() << "tiger left at (" << x << ", " << y << ")";
         if (++stray == 5) return;
       }
@@ -255,7 +252,8 @@ TEST_P(TigerGoneTest, LeavesPlainIceWhereverTheTigerStood) {
 }
 
 // No step yet, one, and the thirteenth, the last the player survives.
-INSTANTIATE_TEST_SUITE_P(TigerSteps, TigerGoneTest, testing::Values(0, 1, 13),
+INSTANTIATE_TEST_SUITE_P(TigerSteps, TigerGoneTest,
+                         testing::Values(0, 1, tiger_scene::last_step_survived),
                          [](const testing::TestParamInfo<int>& param_info) {
                            return "after_" + std::to_string(param_info.param) + "_steps";
                          });

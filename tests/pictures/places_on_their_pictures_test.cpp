@@ -12,11 +12,13 @@
 #include "game/picture_geometry.h"
 #include "support/adventure_session.h"
 #include "support/scratch_picture_folder.h"
+#include "support/tiger_scene.h"
 
 namespace picture_tests {
 namespace {
 
 namespace geometry = game::picture_geometry;
+namespace tiger_scene = testing_support::tiger_scene;
 using game::GameState;
 using game::Target;
 using geometry::Rect;
@@ -137,16 +139,15 @@ TEST_P(TigerGivenTheFishTest, LeavesPlainIceWhereverTheTigerStood) {
   const int steps = GetParam();
   AdventureSession s{Target::tiger_room, [](GameState& st) { st.has_fish = 1; }};
   s.advance(steps + 0.5);
-  ASSERT_EQ(s.state().sprite_x, static_cast<float>(geometry::tiger.rect.x1 - 10 * steps));
+  ASSERT_EQ(s.state().sprite_x, tiger_scene::left_edge_after[steps]);
   s.command("give fish");
   ASSERT_EQ(s.state().tiger_present, 0);
-  const Rect band{geometry::tiger_gone.rect.x1, geometry::tiger_step.rect.y1 - 1,
-                  geometry::tiger_gone.rect.x2, geometry::tiger_gone.rect.y2 + 1};
-  expect_plain(s, band, geometry::tiger_gone.colour);
+  expect_plain(s, tiger_scene::crossed_band, geometry::cyan);
 }
 
 // No step yet, one, and the thirteenth, the last the player survives.
-INSTANTIATE_TEST_SUITE_P(TigerSteps, TigerGivenTheFishTest, testing::Values(0, 1, 13),
+INSTANTIATE_TEST_SUITE_P(TigerSteps, TigerGivenTheFishTest,
+                         testing::Values(0, 1, tiger_scene::last_step_survived),
                          [](const testing::TestParamInfo<int>& param_info) {
                            return "after_" + std::to_string(param_info.param) + "_steps";
                          });

@@ -15,6 +15,11 @@ inline constexpr std::string_view prompt_dots = "...";
 
 inline const std::string blank_row(platform::text_columns, ' ');
 
+// The shaded bars that frame the instructions and the closing screen, a row each.
+inline const std::string full_block_row(platform::text_columns, '\xdb');
+inline const std::string medium_shade_row(platform::text_columns, '\xb1');
+inline const std::string light_shade_row(platform::text_columns, '\xb0');
+
 // A text row as the screen shows it: `text` and blanks to the end of the row.
 inline std::string padded(const std::string& text) {
   return text + std::string(platform::text_columns - text.size(), ' ');
