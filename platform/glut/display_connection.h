@@ -17,14 +17,14 @@ class DisplayConnection {
  public:
   // Main thread, with the window's GL context current.
   static DisplayConnection of_current_context();
+  // Main thread. `display` stays open for as long as this is used.
+  explicit DisplayConnection(_XDisplay* display) : display_{display} {}
 
   // Main thread. Returns at once when events wait in Xlib's queue; otherwise sends what Xlib
   // holds back and sleeps until the server sends something or `wake` is woken, clearing it.
   void sleep_until_news(WakeDescriptor& wake);
 
  private:
-  explicit DisplayConnection(_XDisplay* display) : display_{display} {}
-
   _XDisplay* display_;
 };
 
