@@ -43,10 +43,6 @@ using real_testing::WindowScreen;
 constexpr int server_width = 1024;
 constexpr int server_height = 768;
 
-bool starts_with(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
-
 // One game in a window on an X server of its own.
 class Player {
  public:
@@ -112,7 +108,7 @@ using Sign = std::function<bool(Player&)>;
 Sign row_starts_with(int row, const std::string& text) {
   return [=](Player& player) {
     const auto screen = player.screen();
-    return screen && starts_with(real_testing::text_row(*screen, row), text);
+    return screen && real_testing::row_starts_with(*screen, row, text);
   };
 }
 
@@ -266,7 +262,7 @@ std::string lose_the_display_at(const Moment& moment, const fs::path& binary,
   const std::optional<int> code = player.game().wait_for_exit(5s);
   const std::string after = player.game().error_output();
   if (!code) return "still running 5 s after the server was killed";
-  const std::string said = starts_with(after, before) ? after.substr(before.size()) : after;
+  const std::string said = after.starts_with(before) ? after.substr(before.size()) : after;
   const bool one_line = std::count(said.begin(), said.end(), '\n') == 1 && said.back() == '\n';
   if (*code != 1 || !one_line || said.find("display connection was lost") == std::string::npos) {
     return "exit code " + std::to_string(*code) + ", stderr after the loss:\n" + said;

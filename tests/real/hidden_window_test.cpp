@@ -132,10 +132,6 @@ bool is_error_case(const HiddenCase& hidden) {
          hidden.request == Request::error_answered_yes;
 }
 
-bool starts_with(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
-
 class HiddenWindowTest : public testing::TestWithParam<HiddenCase> {
  protected:
   static void SetUpTestSuite() {
@@ -195,7 +191,7 @@ class HiddenWindowTest : public testing::TestWithParam<HiddenCase> {
     return wait_until(
         [&] {
           const auto screen = real_testing::screen_in_window(*desktop_, window);
-          return screen && starts_with(real_testing::text_row(*screen, row), text);
+          return screen && real_testing::row_starts_with(*screen, row, text);
         },
         20s);
   }

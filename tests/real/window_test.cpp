@@ -348,7 +348,7 @@ TEST_F(RealWindowTest, F1AtTheCommandLineShowsTheInventoryAndTheKeyAfterItGoesOn
   };
   const auto row = [](int number, const std::string& start) {
     return [=](const real_testing::WindowScreen& screen) {
-      return real_testing::text_row(screen, number).rfind(start, 0) == 0;
+      return real_testing::row_starts_with(screen, number, start);
     };
   };
   const auto dump = [&] { return shown ? real_testing::text_dump(*shown) : "no screen"; };

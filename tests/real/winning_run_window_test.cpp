@@ -77,12 +77,9 @@ std::optional<std::size_t> victory_opening(const Wave& wave, std::size_t after_s
 // What the window shows once the game has taken a step's keys.
 using Sign = std::function<bool(const WindowScreen&)>;
 
-bool starts_with(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
-
 Sign row_starts_with(int row, const std::string& text) {
-  return [=](const WindowScreen& screen) { return starts_with(text_row(screen, row), text); };
+  return
+      [=](const WindowScreen& screen) { return real_testing::row_starts_with(screen, row, text); };
 }
 Sign row_holds(int row, const std::string& text) {
   return [=](const WindowScreen& screen) {
@@ -105,7 +102,7 @@ Sign prompt_gone() {
 // An answer that ends in the prompt.
 Sign answer(const std::string& first_line) {
   return [=](const WindowScreen& screen) {
-    return starts_with(text_row(screen, 22), first_line) && prompt_shown(screen);
+    return real_testing::row_starts_with(screen, 22, first_line) && prompt_shown(screen);
   };
 }
 // A place's or a screen's picture, drawn from the file beside the binary.

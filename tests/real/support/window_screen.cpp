@@ -58,6 +58,10 @@ std::string text_row(const WindowScreen& screen, int row) {
   return text;
 }
 
+bool row_starts_with(const WindowScreen& screen, int row, const std::string& start) {
+  return text_row(screen, row).starts_with(start);
+}
+
 std::string text_dump(const WindowScreen& screen) {
   std::string dump;
   for (int row = 1; row <= platform::text_rows; ++row) dump += text_row(screen, row) + "|\n";

@@ -33,6 +33,8 @@ std::optional<WindowScreen> screen_in_area(XDesktop& desktop, WindowId window,
 // Text row 1 to 25 decoded against the game's font (colour 3 on 0); a cell that holds any
 // other colour or matches no glyph reads as '\0'.
 std::string text_row(const WindowScreen& screen, int row);
+// Whether text row `row` begins with `start`.
+bool row_starts_with(const WindowScreen& screen, int row, const std::string& start);
 
 // All 25 rows, one a line, for failure messages.
 std::string text_dump(const WindowScreen& screen);
